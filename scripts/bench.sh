@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds optimised and runs the benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELLORIND_BUILD_TESTS=OFF -DVELLORIND_BUILD_BENCH=ON
+cmake --build build-bench -j "$(nproc)"
+for b in build-bench/bench/*_bench; do "$b" "$@"; done

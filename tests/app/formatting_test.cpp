@@ -1,0 +1,64 @@
+#include "formatting.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+
+namespace {
+
+struct FixedCase {
+    double value;
+    const char* expected;
+};
+
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << c.value << " -> " << c.expected;
+}
+
+class FormatFixedTwoDecimals : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(FormatFixedTwoDecimals, MatchesDisplayConvention) {
+    EXPECT_EQ(FormatFixed(1, 2, GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatFixedTwoDecimals,
+    testing::Values(FixedCase{0, "0"}, FixedCase{0.5, "0,5"}, FixedCase{2, "2"},
+                    FixedCase{100, "100"}, FixedCase{-10, "-10"}, FixedCase{1234.56, "1234,56"},
+                    FixedCase{0.125, "0,13"}, FixedCase{-0.125, "-0,13"}, FixedCase{0.015, "0,02"},
+                    FixedCase{-0.004, "0"}, FixedCase{-0.005, "-0,01"}, FixedCase{0.02, "0,02"},
+                    FixedCase{9.999, "10"}, FixedCase{-0.0, "0"}, FixedCase{0.84, "0,84"},
+                    FixedCase{123456789.125, "123456789,13"}));
+
+TEST(FormatFixed, ZeroDecimalsKeepsZeros) {
+    EXPECT_EQ(FormatFixed(1, 0, 2.5), "3");
+    EXPECT_EQ(FormatFixed(1, 0, 100), "100");
+    EXPECT_EQ(FormatFixed(1, 0, -0.4), "0");
+}
+
+TEST(FormatFixed, PadsToWidth) { // Padding comes before the trailing zeros are removed.
+    EXPECT_EQ(FormatFixed(6, 2, 1.5), "  1,5");
+}
+
+TEST(FormatFixed, NonFiniteAndHugeValuesGiveSomeText) {
+    EXPECT_FALSE(FormatFixed(1, 2, std::numeric_limits<double>::quiet_NaN()).empty());
+    EXPECT_FALSE(FormatFixed(1, 2, std::numeric_limits<double>::infinity()).empty());
+    EXPECT_FALSE(FormatFixed(1, 2, 1e300).empty());
+}
+
+TEST(ClampRound, RoundsTiesToEvenWithinLimits) {
+    EXPECT_EQ(ClampRound(2.5), 2);
+    EXPECT_EQ(ClampRound(3.5), 4);
+    EXPECT_EQ(ClampRound(-2.5), -2);
+    EXPECT_EQ(ClampRound(1e6), 100000);
+    EXPECT_EQ(ClampRound(-1e300), -100000);
+    EXPECT_EQ(ClampRound(std::numeric_limits<long double>::quiet_NaN()), -100000);
+    EXPECT_EQ(ClampRound(std::numeric_limits<long double>::infinity()), 100000);
+}
+
+TEST(ScaledLength, DesignSizeOrigin) {
+    EXPECT_EQ(ScaledLength(200, 1.68), 336);
+}
+
+} // namespace
