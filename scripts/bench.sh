@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELLORIND_BUILD_TESTS=OFF -DVELLORIND_BUILD_BENCH=ON
 cmake --build build-bench -j "$(nproc)"
-for b in build-bench/bench/*_bench; do "$b" "$@"; done
+for b in $(find build-bench/bench -type f -name "*_bench" -perm -u+x | sort); do "$b" "$@"; done

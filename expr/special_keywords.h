@@ -1,0 +1,9 @@
+#pragma once
+// The keywords beyond the elementary functions: gamma, beta, the normal distribution,
+// the integral functions, totient, random numbers, the special functions and F1 to F5.
+
+// True when `functionCode` is the code of one of these keywords.
+bool IsSpecialKeyword(int functionCode);
+
+// Applies the keyword to its already evaluated argument; may set EvalStatus.
+double ApplySpecialKeyword(int functionCode, double argument);
