@@ -1,11 +1,12 @@
+#include "main_window.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vellorind");
-    QWidget window;
-    window.setWindowTitle("Vellorind");
-    window.show();
+    QApplication::setApplicationDisplayName("Vellorind");
+    TFInter FInter;
+    FInter.show();
     return QApplication::exec();
 }

@@ -1,0 +1,124 @@
+#include "main_window.h"
+
+#include "align_layout.h"
+#include "config_script.h"
+#include "interval_timer.h"
+#include "paint_box.h"
+#include "panel.h"
+#include "text_codec.h"
+#include "window_script_target.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+TFInter::TFInter(QWidget* parent) : QWidget(parent) {
+    // Maximize and close only; the platform decides whether it honours the missing
+    // minimize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    BuildLayout();
+    resize(DesignWidth, DesignHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    ActivateDocking(this);
+    PaintBox1->SetPaintHandler([this](QPainter& screen) {
+        RenderPass();
+        screen.drawImage(0, 0, OffscreenBitmap);
+    });
+    FormCreate();
+    connect(P12, &TPanel::Resized, this, &TFInter::Neuwert);
+}
+
+TFInter::~TFInter() {
+    FormDestroy();
+}
+
+void TFInter::FormCreate() {
+    OffscreenBitmap = QImage(P12->size(), QImage::Format_RGB32);
+    RunState.TitleList.clear();
+    RunState.Updating = true;
+    RunState.AppliedTitle.clear();
+    RunState.ScriptLines.clear();
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        RunState.ScriptLines.push_back(ToCp1252(ListBox1->item(row)->text()));
+    }
+    listeerstellen(RunState);
+    RunState.StepWidth = 1;
+    RunState.ProgramNumber = 3;
+    Neuwert();
+    Darstellung();
+    RunState.Updating = false;
+}
+
+void TFInter::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TFInter::FormShow() {
+    Darstellung();
+    RunState.Updating = false;
+}
+
+void TFInter::FormDestroy() {
+    RunState.TitleList.clear();
+    RunState.ScriptLines.clear();
+    OffscreenBitmap = QImage();
+    RunState.AppliedTitle.clear();
+}
+
+void TFInter::Neuwert() {
+    RunState.Updating = true;
+    StopAnimation();
+    RunState.ScaleFactor = std::min(PaintBox1->width() / 400.0, PaintBox1->height() / 400.0);
+    const int origin = Scaled(200);
+    const std::string title = CurrentTitle(RunState);
+    P14->SetCaption(FromCp1252(title));
+    RunState.LastPointIndex = 0;
+    RunState.Points.fill(TPlotPoint{});
+    RunState.Points[0] = TPlotPoint{origin, origin};
+    // A script without a section for this program leaves the window as designed.
+    if (const auto mask = FindSectionMask(RunState); mask && title != RunState.AppliedTitle) {
+        TWindowScriptTarget target(*this);
+        ApplySection(RunState, *mask, target);
+    }
+    Darstellung();
+    RunState.Updating = false;
+}
+
+void TFInter::StopAnimation() {
+    D1->setText("Darstellung");
+    RunState.AnimationRunning = false;
+    Timer1->SetInterval(0);
+    D2->setText("Simulation");
+}
+
+void TFInter::Darstellung() {
+    // A visible paint box paints at once and runs the pass from its paint event; a hidden
+    // one still gets its picture so that it is ready when shown.
+    if (PaintBox1->isVisible()) {
+        PaintBox1->repaint();
+    } else {
+        RenderPass();
+    }
+}
+
+void TFInter::RenderPass() {
+    if (P12->width() <= 0 || P12->height() <= 0) return;
+    if (OffscreenBitmap.size() != P12->size()) {
+        OffscreenBitmap = QImage(P12->size(), QImage::Format_RGB32);
+    }
+    QPainter canvas(&OffscreenBitmap);
+    Darstellungx(canvas);
+    ++drawingPasses_;
+}
+
+void TFInter::Darstellungx(QPainter& canvas) {
+    canvas.fillRect(OffscreenBitmap.rect(), Qt::white);
+}

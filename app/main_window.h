@@ -1,0 +1,107 @@
+#pragma once
+// The main window: its controls (named as in the window design), the run state, and the
+// configuration that the built-in script applies at start and the resize handler renews.
+
+#include "run_state.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class TIntervalTimer;
+class TPaintBox;
+class TPanel;
+class TSpeedButton;
+class TSpinButton;
+class TSpinEdit;
+class TStringGrid;
+class TTrackBar;
+
+class TFInter : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int DesignWidth = 1001;
+    static constexpr int DesignHeight = 701;
+
+    explicit TFInter(QWidget* parent = nullptr);
+    ~TFInter() override;
+
+    TRunState RunState;
+    int HelpContext = 101;
+    QImage OffscreenBitmap;
+
+    // The single entry that redraws the plot.
+    void Darstellung();
+    // Applies the configuration: on every run it stops the animation, renews ScaleFactor
+    // and Points and redraws; the script section only on the first run.
+    void Neuwert();
+    int Scaled(int n) const { return RunState.Scaled(n); }
+    // Completed drawing passes, for whoever needs to know that a redraw happened.
+    int DrawingPassCount() const { return drawingPasses_; }
+
+    // Containers.
+    TPanel *P5, *P7, *P14, *P11, *P17, *P12, *P18;
+    TPanel *P22, *P23, *P24, *P21, *P20, *P25, *P15, *P27, *P28, *P13, *P19, *P29, *P30;
+    TPanel *P26, *P32, *P31, *P16, *P10, *P30Right;
+    // Title bar.
+    TSpeedButton *SpeedButton1, *S16, *S10, *S14;
+    QListWidget* ListBox1;
+    // Sliders.
+    QLabel *L2, *L7, *L3, *L8, *L9, *L10, *L11, *L12, *L14, *L15, *L17, *L18, *tb8x, *tb8y;
+    TTrackBar *TB1, *TB2, *TB3, *TB4, *TB6, *TB7, *TB8;
+    TSpinButton *s13, *s15, *Rx3, *Rx4, *Rx5, *Rx6, *Rx8;
+    // Formula and text rows.
+    QLabel *L4, *L5, *L19, *L13;
+    QLineEdit *E1, *E2, *E3, *E4;
+    QCheckBox* CB7;
+    QPushButton* D1;
+    // Animation.
+    TSpinEdit *Rx1, *rx2;
+    QLabel* L6;
+    QPushButton* D2;
+    TIntervalTimer* Timer1;
+    // Choices and options.
+    QRadioButton *r1, *R2, *R3, *R4, *R5, *R6, *r7;
+    QCheckBox *CB1, *CB2, *CB3, *CB4, *CB5, *CB6;
+    // Results and description.
+    QListWidget* LB2;
+    QPlainTextEdit* M2;
+    // Plot area.
+    TPaintBox* PaintBox1;
+    TStringGrid* SG1;
+    QLabel* L20;
+    QPushButton* D3;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void BuildTitleBar();
+    void BuildControlColumn();
+    void BuildSliderPanels();
+    void BuildTextRows();
+    void BuildAnimationRow();
+    void BuildChoiceAndOptions();
+    void BuildResultsAndDescription();
+    void BuildPlotArea();
+    void FillScript();
+
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void StopAnimation();
+    // One drawing pass onto OffscreenBitmap.
+    void RenderPass();
+    void Darstellungx(QPainter& canvas);
+
+    bool shown_ = false;
+    int drawingPasses_ = 0;
+};

@@ -1,0 +1,7 @@
+#include "run_state.h"
+
+#include "formatting.h"
+
+int TRunState::Scaled(int n) const {
+    return ScaledLength(n, ScaleFactor);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The program's texts are Windows-1252 bytes; Qt's widgets hold Unicode.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+QString FromCp1252(std::string_view bytes);
+// Characters outside Windows-1252 become "?".
+std::string ToCp1252(const QString& text);
