@@ -1,0 +1,31 @@
+#include "fktint.h"
+#include "special_routines.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr std::uint32_t RandomMultiplier = 134775813;
+constexpr double TwoPow32 = 4294967296.0;
+constexpr double TwoPow63 = 9223372036854775808.0;
+
+std::uint32_t NextRandomState() {
+    RandomState = RandomState * RandomMultiplier + 1;
+    return RandomState;
+}
+
+} // namespace
+
+double MonteCarlo(double x) {
+    const std::uint32_t state = NextRandomState();
+    if (x == 0) return state / TwoPow32;
+    // Beyond 2^63 (and for NaN) truncation to 64 bits is undefined.
+    if (!(std::abs(x) < TwoPow63)) {
+        EvalStatus = esDomain;
+        return 0;
+    }
+    const auto n = static_cast<std::uint32_t>(static_cast<std::int64_t>(x));
+    const auto high = static_cast<std::uint32_t>((std::uint64_t{state} * n) >> 32);
+    return static_cast<std::int32_t>(high);
+}

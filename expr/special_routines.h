@@ -1,0 +1,33 @@
+#pragma once
+// The routines behind the special keywords that are computed in the formula language itself.
+// Each may set EvalStatus; none ever fails to return a value.
+
+#include <cstdint>
+
+// Gamma function by recurrence into [1, 2] and a polynomial of degree 8. Poles, NaN and
+// arguments above 43: 0 with esRange.
+double GammaApprox(double x);
+
+// B(x, p) = Gamma(x) Gamma(p) / Gamma(x + p); 0 with esRange when Gamma(x + p) is 0.
+double BetaApprox(double x, double p);
+
+// Density of the standard normal distribution; |x| is limited to 50 with esRange.
+double GaussDensity(double x);
+
+// Closed approximation of the standard normal distribution function.
+double NormalDistribution(double x);
+
+// Si, Ci and Ei by their power series, for 0 < x < 50 (Ei: 0 < x < 40); else 0 with esDomain.
+double SineIntegral(double x);
+double CosineIntegral(double x);
+double ExponentialIntegral(double x);
+
+// Euler's totient of x rounded to a whole number in 1 to 10000; else 0 with esSyntax.
+double EulerPhi(double x);
+
+// Greatest common divisor by Euclid's algorithm; 1 when the 32-bit product a*b is 0.
+std::int32_t Gcd(std::int32_t a, std::int32_t b);
+
+// Draws once from RandomState: a real in [0, 1) for x = 0, else a whole number below
+// trunc(x) reduced to 32 bits. |x| >= 2^63 and NaN: 0 with esDomain.
+double MonteCarlo(double x);
