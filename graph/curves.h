@@ -1,0 +1,21 @@
+#pragma once
+// The graph of f and its curvature function, sampled once per pixel column and joined
+// column by column under the margin rule.
+
+#include "plot_context.h"
+
+#include <string_view>
+
+// Step of the difference quotients: one pixel column in world units.
+inline constexpr double StepH = 0.02;
+
+// Blue graph over the columns -1 .. W.
+void DrawGraph(TPlotContext& context);
+
+// Red curvature function up to A's column, or over the full width with CB2; nothing
+// unless CB1 or CB2 is checked.
+void DrawCurvature(TPlotContext& context);
+
+// Signed curvature f'' / (1 + f'^2)^(3/2) at a column from forward differences; evaluates
+// f at x + h, x, x + 2h, x + h, in this order.
+double CurvatureAt(const TPlotContext& context, std::string_view formula, int column);

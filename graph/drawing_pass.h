@@ -1,0 +1,17 @@
+#pragma once
+// One drawing pass: the whole picture of the plot painted into a bitmap from the window's
+// state, layer by layer (background, grid, graph paper, axes, graph, curvature, tangent,
+// texts, marker of A).
+
+#include "plot_context.h"
+
+#include <QImage>
+
+// Paints into `bitmap` (32-bit, normally sized inputs.Width x inputs.Height) with the
+// formula evaluated by EvaluateFormula, and writes PlotOffsetX, Points[1], Points[2] and
+// LastPointIndex into `state`.
+void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state);
+
+// The same pass with another source of formula values.
+void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+                  const TFormulaEvaluator& evaluate);

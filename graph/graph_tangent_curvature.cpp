@@ -1,0 +1,66 @@
+#include "graph_tangent_curvature.h"
+
+#include "coordinates.h"
+#include "curves.h"
+#include "point_markers.h"
+#include "result_texts.h"
+#include "tangent.h"
+#include "text_encoding.h"
+
+namespace {
+
+struct TPointAB {
+    double yA;
+    double yB;
+    double rhoA; // exact rows
+    double rhoB;
+};
+
+double AbscissaOfTrack(int trackPosition) {
+    return static_cast<double>(static_cast<long double>(trackPosition) / PixelsPerUnit);
+}
+
+// Evaluates f at A and at B, one pixel column to the right, and stores both points.
+TPointAB PlacePointsAB(TPlotContext& context) {
+    const std::string_view formula = context.Inputs.Formula;
+    const double yA = context.Evaluate(formula, AbscissaOfTrack(context.TrackPos1));
+    const double yB = context.Evaluate(formula, AbscissaOfTrack(context.TrackPos1 + 1));
+    const int columnA = context.OriginRow + context.TrackPos1;
+    TPlotPoints& points = context.RunState.Points;
+    points[1] = {columnA, SampleRow(context.OriginRow, context.H, yA).row};
+    points[2] = {columnA + 1, SampleRow(context.OriginRow, context.H, yB).row};
+    const double scale = context.Inputs.ScaleFactor;
+    return {yA, yB, ExactRow(scale, yA), ExactRow(scale, yB)};
+}
+
+void DrawResults(TPlotContext& context, const TPointAB& ab) {
+    const TPlotPoints& points = context.RunState.Points;
+    const int columnStep = points[2].x - points[1].x;
+    const double slope =
+        static_cast<double>((static_cast<long double>(ab.rhoA) - ab.rhoB) / columnStep);
+    const double intercept =
+        static_cast<double>((static_cast<long double>(ab.rhoB) - ab.rhoA) *
+                                AbscissaOfTrack(context.TrackPos1) / columnStep +
+                            ab.yA);
+    context.Canvas.TextOut({10, 28}, QString::fromLatin1(SlopeText(slope)));
+    context.Canvas.TextOut({10, 46}, QString::fromLatin1(TangentEquationText(slope, intercept)));
+}
+
+} // namespace
+
+void DrawGraphTangentCurvature(TPlotContext& context) {
+    context.RunState.LastPointIndex = 1;
+    DrawGraph(context);
+    DrawCurvature(context);
+    const TPointAB ab = PlacePointsAB(context);
+    context.Canvas.SetPen(QColor(0, 128, 0));
+    if (context.CB4) {
+        const double columnA = context.OriginRow + context.TrackPos1;
+        DrawLineAcrossPlot(context, columnA, ab.rhoA, columnA + 1, ab.rhoB);
+    }
+    context.Canvas.SetPen(QColor(255, 0, 0));
+    context.Canvas.ClearBrush();
+    context.Canvas.TextOut({10, 10}, "Y = " + Windows1252ToQString(context.Inputs.Formula));
+    if (context.CB3) DrawResults(context, ab);
+    DrawPointMarkers(context);
+}

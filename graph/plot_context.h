@@ -1,0 +1,52 @@
+#pragma once
+// What a drawing pass is made from (the window's controls and run state, copied into
+// plain records) and TPlotContext, the record every routine of one pass shares.
+
+#include "plot_canvas.h"
+#include "plot_points.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The window's state a pass reads.
+struct TPassInputs {
+    std::string Formula; // text of E1, Windows-1252
+    int TrackPos1 = 0;   // abscissa of A in 1/50 units
+    bool CB1Checked = false;
+    bool CB2Checked = false;
+    bool CB3Checked = false;
+    bool CB4Checked = false;
+    bool GridShown = false;
+    bool GraphPaperShown = false;
+    bool AxesShown = false;
+    int Width = 0; // size of the plot area P12
+    int Height = 0;
+    double ScaleFactor = 1;
+};
+
+// The run state a pass writes back; entry 0 of Points is the window's and is kept.
+struct TPlotRunState {
+    int PlotOffsetX = 0;
+    TPlotPoints Points{};
+    int LastPointIndex = 0;
+};
+
+// Value of a formula text at an abscissa; EvaluateFormula in the program.
+using TFormulaEvaluator = std::function<double(std::string_view, double)>;
+
+struct TPlotContext {
+    PlotCanvas& Canvas;
+    const TPassInputs& Inputs;
+    TPlotRunState& RunState;
+    const TFormulaEvaluator& Evaluate;
+    int W = 0;
+    int H = 0;
+    int OriginRow = 0;
+    int OriginColumn = 0;
+    int TrackPos1 = 0; // limited to the pixel range
+    bool CB1 = false;
+    bool CB2 = false;
+    bool CB3 = false;
+    bool CB4 = false;
+};

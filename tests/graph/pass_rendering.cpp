@@ -1,0 +1,51 @@
+#include "pass_rendering.h"
+
+#include "formatting.h"
+
+TPassInputs BuiltInInputs() {
+    TPassInputs inputs;
+    inputs.Formula = "X*SIN(X+1)";
+    inputs.CB1Checked = true;
+    inputs.GraphPaperShown = true;
+    inputs.AxesShown = true;
+    inputs.Width = 826;
+    inputs.Height = 672;
+    inputs.ScaleFactor = 672.0 / 400;
+    return inputs;
+}
+
+TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate) {
+    TRenderedPass pass{QImage(inputs.Width, inputs.Height, QImage::Format_RGB32), {}};
+    const int originRow = ScaledLength(200, inputs.ScaleFactor);
+    pass.state.Points[0] = {originRow, originRow};
+    Darstellungx(pass.image, inputs, pass.state, evaluate);
+    return pass;
+}
+
+TRenderedPass RenderPass(const TPassInputs& inputs) {
+    TRenderedPass pass{QImage(inputs.Width, inputs.Height, QImage::Format_RGB32), {}};
+    const int originRow = ScaledLength(200, inputs.ScaleFactor);
+    pass.state.Points[0] = {originRow, originRow};
+    Darstellungx(pass.image, inputs, pass.state);
+    return pass;
+}
+
+TFormulaEvaluator Constant(double value) {
+    return [value](std::string_view, double) { return value; };
+}
+
+int CountColorInRect(const QImage& image, const QRect& rect, QColor color) {
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += image.valid(x, y) && image.pixelColor(x, y) == color;
+    return count;
+}
+
+int CountDarkInRect(const QImage& image, const QRect& rect) {
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += image.valid(x, y) && IsDark(image, x, y);
+    return count;
+}

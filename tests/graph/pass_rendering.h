@@ -1,0 +1,41 @@
+#pragma once
+// Renders drawing passes for the tests and reads their pixels.
+
+#include "drawing_pass.h"
+
+#include <QColor>
+#include <QImage>
+
+// The window's start: 826 x 672, graph paper and axes on, CB1 checked, A at the origin.
+TPassInputs BuiltInInputs();
+
+struct TRenderedPass {
+    QImage image;
+    TPlotRunState state;
+};
+
+// Entry 0 of Points is the origin, as the window's configuration leaves it.
+TRenderedPass RenderPass(const TPassInputs& inputs);
+TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate);
+
+// f(x) = value everywhere; ValueLimit keeps every curve and A out of sight.
+TFormulaEvaluator Constant(double value);
+
+inline const QColor GraphBlue(0, 0, 255);
+inline const QColor CurvatureRed(255, 0, 0);
+inline const QColor TangentGreen(0, 128, 0);
+inline const QColor PaperFine(192, 255, 255);
+inline const QColor PaperCoarse(128, 255, 255);
+inline const QColor GridSilver(192, 192, 192);
+
+inline bool HasColor(const QImage& image, int x, int y, QColor color) {
+    return image.pixelColor(x, y) == color;
+}
+
+// Glyph pixels of black text, antialiased or not.
+inline bool IsDark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+int CountColorInRect(const QImage& image, const QRect& rect, QColor color);
+int CountDarkInRect(const QImage& image, const QRect& rect);
