@@ -1,0 +1,245 @@
+#include "elementary_functions.h"
+
+#include "fktint.h"
+#include "keywords.h"
+#include "trigonometric_functions.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+using Real = long double;
+
+double Square(double v) {
+    if (v == 0) return 0;
+    if (std::fabs(v) >= ValueLimit) return ValueLimit;
+    return static_cast<double>(Real(v) * v);
+}
+
+double SquareRoot(double v) {
+    return v < 0 ? DomainError() : static_cast<double>(std::sqrt(Real(v)));
+}
+
+// The n-th root by logarithms; negative radicands keep their sign for odd n and fail for even n.
+double RootByLogarithm(double v, int n) {
+    if (v > 0) return static_cast<double>(std::exp(std::log(Real(v)) / n));
+    if (v == 0) return 0;
+    if (n % 2 == 0) return DomainError();
+    return static_cast<double>(-std::exp(std::log(-Real(v)) / n));
+}
+
+double CubeRoot(double v) {
+    return RootByLogarithm(v, 3);
+}
+
+double FourthRoot(double v) {
+    return RootByLogarithm(v, 4);
+}
+
+double FifthRoot(double v) {
+    return RootByLogarithm(v, 5);
+}
+
+// WP(v;P): the P-th root of v.
+double RootToParam(double v) {
+    if (!(v > 0 && ParamP != 0)) return DomainError();
+    const Real logarithm = std::log(Real(v)) / ParamP;
+    return std::fabs(logarithm) >= 50 ? DomainError() : static_cast<double>(std::exp(logarithm));
+}
+
+double Exponential(double v) {
+    const double limited = v > 100 ? 100 : (v < -100 ? -100 : v);
+    return static_cast<double>(std::exp(Real(limited)));
+}
+
+// EXPP(v;P): P to the power v.
+double ParamToPower(double v) {
+    if (ParamP <= 0) return DomainError();
+    const Real logarithm = std::log(Real(ParamP)) * v;
+    return logarithm >= 50 ? DomainError() : static_cast<double>(std::exp(logarithm));
+}
+
+double NaturalLog(double v) {
+    return v > 0 ? static_cast<double>(std::log(Real(v))) : DomainError();
+}
+
+double DecimalLog(double v) {
+    return v > 0 ? static_cast<double>(std::log(Real(v)) * 0.4342944819033L) : DomainError();
+}
+
+double BinaryLog(double v) {
+    return v > 0 ? static_cast<double>(std::log(Real(v)) * 1.442695040889L) : DomainError();
+}
+
+// LOG(v;P): the logarithm to base P.
+double LogToParam(double v) {
+    if (!(v > 0 && ParamP > 0 && ParamP != 1)) return DomainError();
+    return static_cast<double>(std::log(Real(v)) / std::log(Real(ParamP)));
+}
+
+double Magnitude(double v) {
+    return std::fabs(v);
+}
+
+double Sign(double v) {
+    EvalStatus = esOk;
+    return v == 0 ? 0 : v / std::fabs(v);
+}
+
+double IntegerPart(double v) {
+    const double result = WholePart(v);
+    EvalStatus = esStep;
+    return result;
+}
+
+double FractionalPart(double v) {
+    return std::fabs(v) >= ValueLimit ? DomainError() : v - std::trunc(v);
+}
+
+double Heaviside(double v) {
+    EvalStatus = esStep;
+    return v == 0 ? 0.5 : (std::fabs(v) / v + 1) / 2;
+}
+
+double HyperbolicSine(double v) {
+    return std::fabs(v) >= 50 ? ValueLimit : static_cast<double>(std::sinh(Real(v)));
+}
+
+double HyperbolicCosine(double v) {
+    if (std::fabs(v) < 50) return static_cast<double>(std::cosh(Real(v)));
+    EvalStatus = esDomain;
+    return ValueLimit;
+}
+
+double HyperbolicTangent(double v) {
+    if (std::fabs(v) < 50) return static_cast<double>(std::tanh(Real(v)));
+    EvalStatus = esSyntax;
+    return ValueLimit;
+}
+
+double HyperbolicCotangent(double v) {
+    const Real t = std::tanh(Real(v));
+    if (std::fabs(v) < 50 && t != 0) return static_cast<double>(1 / t);
+    EvalStatus = esSyntax;
+    return ValueLimit;
+}
+
+// ln(v + sqrt(v^2 + 1)); where that sum cancels to 0 or below (v below about -4.3e9) the
+// odd symmetry gives the value instead of the logarithm of a non-positive number.
+double AreaSine(double v) {
+    const Real sum = v + std::sqrt(Real(v) * v + 1);
+    if (sum > 0) return static_cast<double>(std::log(sum));
+    return static_cast<double>(-std::log(-Real(v) + std::sqrt(Real(v) * v + 1)));
+}
+
+double AreaCosine(double v) {
+    if (!(v >= 1)) return DomainError();
+    return static_cast<double>(std::log(v + std::sqrt(Real(v) * v - 1)));
+}
+
+double AreaTangent(double v) {
+    if (!(std::fabs(v) < 1)) return DomainError();
+    return static_cast<double>(std::log((1 + Real(v)) / (1 - Real(v))) / 2);
+}
+
+// Clock time: v reduced by whole multiples of 24 into (0, 24] when positive and [0, 24)
+// otherwise; computed directly, which for |v| < 2^56 equals stepping by 24.
+double ClockTime(double v) {
+    if (std::isinf(v)) return DomainError();
+    if (v > 24) {
+        const double rest = std::fmod(v, 24.0);
+        return rest == 0 ? 24 : rest;
+    }
+    if (v < 0) {
+        const double rest = std::fmod(v, 24.0);
+        return rest < 0 ? rest + 24 : 0;
+    }
+    return v;
+}
+
+using Elementary = double (*)(double);
+
+struct TElementaryKeyword {
+    std::string_view name;
+    Elementary apply;
+};
+
+constexpr TElementaryKeyword ElementaryKeywords[] = {
+    {"SQR", Square},
+    {"SQRT", SquareRoot},
+    {"WURZEL", SquareRoot},
+    {"WURZEL3", CubeRoot},
+    {"W3", CubeRoot},
+    {"WURZEL4", FourthRoot},
+    {"W4", FourthRoot},
+    {"W5", FifthRoot},
+    {"WP", RootToParam},
+    {"EXP", Exponential},
+    {"EHOCH", Exponential},
+    {"EXPP", ParamToPower},
+    {"LN", NaturalLog},
+    {"LG", DecimalLog},
+    {"LD", BinaryLog},
+    {"LOG", LogToParam},
+    {"ABS", Magnitude},
+    {"SGN", Sign},
+    {"VORZEICHEN", Sign},
+    {"INT", IntegerPart},
+    {"FRAC", FractionalPart},
+    {"HEAVISIDE", Heaviside},
+    {"SIN", Sine},
+    {"COS", Cosine},
+    {"TAN", Tangent},
+    {"COT", Cotangent},
+    {"SEC", Secant},
+    {"CSC", Cosecant},
+    {"SINW", SineDegrees},
+    {"COSW", CosineDegrees},
+    {"TANW", TangentDegrees},
+    {"COTW", CotangentDegrees},
+    {"ARCSIN", ArcSine},
+    {"ARCCOS", ArcCosine},
+    {"ARCTAN", ArcTangent},
+    {"ARCCOT", ArcCotangent},
+    {"ARCSEC", ArcSecant},
+    {"ARCCSC", ArcCosecant},
+    {"ARCTANW", InclinationAngle},
+    {"ARCSINW", ArcSineAngle},
+    {"SINH", HyperbolicSine},
+    {"COSH", HyperbolicCosine},
+    {"TANH", HyperbolicTangent},
+    {"COTH", HyperbolicCotangent},
+    {"ARSINH", AreaSine},
+    {"ARCOSH", AreaCosine},
+    {"ARTANH", AreaTangent},
+    {"TIME", ClockTime},
+    {"SZ", TriangleWave},
+};
+static_assert(std::size(ElementaryKeywords) == 49);
+
+// The elementary function of every FunctionCode, nullptr where there is none.
+constexpr auto ElementaryByCode = [] {
+    std::array<Elementary, KeywordList.size() + 1> table{};
+    for (const auto& keyword : ElementaryKeywords)
+        table[FunctionCode(keyword.name)] = keyword.apply;
+    return table;
+}();
+
+} // namespace
+
+double ApplyElementaryFunction(int functionCode, double v) {
+    if (functionCode < 1 || functionCode >= static_cast<int>(ElementaryByCode.size())) return 0;
+    const Elementary apply = ElementaryByCode[static_cast<std::size_t>(functionCode)];
+    return apply == nullptr ? 0 : apply(v);
+}
+
+double WholePart(double v) {
+    return v >= 0 ? std::trunc(v) : static_cast<double>(std::trunc(Real(v) - 1));
+}
+
+double DomainError() {
+    EvalStatus = esDomain;
+    return 0;
+}

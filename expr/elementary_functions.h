@@ -1,0 +1,15 @@
+#pragma once
+// The elementary keywords: roots and powers, exponentials and logarithms, sign and rounding,
+// trigonometric functions in radians and degrees, their inverses, hyperbolic functions and
+// their inverses, the clock time and the triangle wave.
+
+// Applies the elementary keyword with `functionCode` to its evaluated argument `v`.
+// Other codes leave the result 0 and the status untouched.
+double ApplyElementaryFunction(int functionCode, double v);
+
+// Failure of a built-in function: EvalStatus := esDomain; the function's result is 0.
+double DomainError();
+
+// The integer part of "INT" and "[...]": truncation for v >= 0, (v - 1) truncated below,
+// so that [-2] is -3.
+double WholePart(double v);

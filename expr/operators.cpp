@@ -1,0 +1,146 @@
+#include "operators.h"
+
+#include "eval_context.h"
+#include "fktint.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+using Real = long double;
+
+double Fail(std::uint8_t status, double value) {
+    EvalStatus = status;
+    return value;
+}
+
+double GeometricMean(double l, double r) {
+    const Real product = Real(l) * r;
+    return product < 0 ? Fail(esDomain, 0) : static_cast<double>(std::sqrt(product));
+}
+
+double Product(double l, double r) {
+    if (std::fabs(l) >= ValueLimit || std::fabs(r) >= ValueLimit) return Fail(esDomain, ValueLimit);
+    return static_cast<double>(Real(l) * r);
+}
+
+double Quotient(double l, double r) {
+    return r == 0 ? Fail(esDomain, ValueLimit) : static_cast<double>(Real(l) / r);
+}
+
+// Rounded half to even; nothing when the value has no 64-bit integer (NaN, inf, too large).
+std::optional<std::int64_t> RoundToInt64(double v) {
+    const double rounded = std::nearbyint(v);
+    if (!(rounded >= -0x1p63 && rounded < 0x1p63)) return std::nullopt;
+    return static_cast<std::int64_t>(rounded);
+}
+
+double Remainder(double l, double r) {
+    const auto divisor = RoundToInt64(r);
+    const auto dividend = RoundToInt64(l);
+    if (divisor && *divisor == 0) return Fail(esDomain, ValueLimit);
+    if (!divisor || !dividend) return Fail(esDomain, 0);
+    if (*divisor == -1) return 0; // the smallest dividend would overflow the division
+    return static_cast<double>(*dividend % *divisor);
+}
+
+// l(l-1)...(l-r+1) / r!, one factor per pass; a product already 0 or NaN stays so, and a
+// right operand that would need more than BinomialPassLimit passes gives up.
+double BinomialCoefficient(double l, double r) {
+    Real c = 1;
+    for (int pass = 0; pass < BinomialPassLimit; ++pass) {
+        if (r != 0) {
+            c = c * l / r;
+        } else {
+            EvalStatus = esDomain;
+        }
+        if (c > ValueLimit) EvalStatus = esDomain;
+        l -= 1;
+        r -= 1;
+        if (r <= 0 || EvalStatus != esOk)
+            return EvalStatus == esOk ? static_cast<double>(c) : ValueLimit;
+        if (c == 0 || std::isnan(c)) return static_cast<double>(c);
+    }
+    return Fail(esDomain, 0);
+}
+
+double Power(double l, double r) {
+    return EvalStatus > esSyntax ? Fail(esDomain, 0) : RaisePower(l, r, 16);
+}
+
+double Root(double l, double r) {
+    if (r == 0) return Fail(esDomain, 0);
+    const Real exponent = 1 / Real(r);
+    return EvalStatus > esSyntax ? Fail(esDomain, 0) : RaisePower(l, exponent, 15);
+}
+
+Real BinaryPower(Real base, std::uint32_t exponent) {
+    Real result = 1;
+    for (; exponent != 0; exponent >>= 1) {
+        if (exponent & 1U) result *= base;
+        base *= base;
+    }
+    return result;
+}
+
+// The same as multiplying n - 1 times and stopping at the first partial power above
+// ValueLimit, in logarithmic time: for |b| > 1 the even partial powers grow, so the last one
+// decides; odd powers of a negative base are negative and never stop the loop.
+double WholePower(Real b, std::int32_t n) {
+    const Real evenPower = BinaryPower(std::fabs(b), static_cast<std::uint32_t>(n) & ~1U);
+    const Real p = n % 2 == 1 ? evenPower * b : evenPower;
+    if (evenPower > ValueLimit || p > ValueLimit) return Fail(esRange, ValueLimit);
+    return static_cast<double>(p);
+}
+
+bool IsWhole(Real v) {
+    return v == std::trunc(v);
+}
+
+} // namespace
+
+double ApplyOperator(unsigned char op, double left, double right) {
+    switch (op) {
+    case '+': return static_cast<double>(Real(left) + right);
+    case '-': return static_cast<double>(Real(left) - right);
+    case ';': ParamP = right; return left;
+    case '<': return left > right ? right : left;
+    case '>': return left > right ? left : right;
+    case '&': return static_cast<double>((Real(left) + right) / 2);
+    case '#': return GeometricMean(left, right);
+    case '*':
+    case MiddleDot: return Product(left, right);
+    case '/': return Quotient(left, right);
+    case '%': return Remainder(left, right);
+    case '~': return BinomialCoefficient(left, right);
+    case '^': return Power(left, right);
+    default: return Root(left, right); // '\'
+    }
+}
+
+double RaisePower(long double b, long double e, int threshold) {
+    if (e == 0) return 1;
+    if (e == 1) return static_cast<double>(b);
+    if (e == 2) return static_cast<double>(b * b);
+    if (e == 3) return static_cast<double>(b * b * b);
+    if (e == 4) return static_cast<double>((b * b) * (b * b));
+    if (e > 4 && e < 2147483647 && IsWhole(e)) {
+        return WholePower(b, static_cast<std::int32_t>(e));
+    }
+    if (b == 0) return 0;
+    if (std::fabs(std::log(std::fabs(b)) * e) > threshold) return Fail(esDomain, 0);
+    if (b < 0) return PowerNegativeBase(b, e);
+    return static_cast<double>(std::exp(e * std::log(b)));
+}
+
+double PowerNegativeBase(long double b, long double e) {
+    const bool fitsInt32 = e >= -2147483648.0L && e <= 2147483647.0L;
+    if (!fitsInt32 || !IsWhole(e)) return Fail(esDomain, 0);
+    const auto n = static_cast<std::int32_t>(e);
+    const Real logarithm = e * std::log(-b);
+    if (std::fabs(logarithm) > 15) return Fail(esDomain, 0);
+    const Real magnitude = std::exp(logarithm);
+    return static_cast<double>(n % 2 != 0 ? -magnitude : magnitude);
+}

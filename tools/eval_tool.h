@@ -1,0 +1,21 @@
+#pragma once
+// vellorind-eval: the formula evaluator on the command line, for value tables, checks and
+// scripted runs without the window.
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Runs the tool on the arguments after the program name; returns the exit status.
+int RunEvalTool(std::span<const std::string> args, std::istream& in, std::ostream& out,
+                std::ostream& err);
+
+// An abscissa as typed: a decimal number with a point (an exponent is allowed); nothing for
+// anything else, infinities and NaN included.
+std::optional<double> ParseAbscissa(std::string_view text);
+
+// The formula as the evaluator reads it: Windows-1252 bytes. Valid UTF-8 that contains É, ·
+// or é is converted (characters outside Latin-1 become '?'); anything else stays as it is.
+std::string FormulaBytes(std::string_view typed);
