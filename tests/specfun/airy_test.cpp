@@ -39,18 +39,20 @@ TEST_P(AiryReference, MatchesTable) {
     EXPECT_NEAR(values.bi, c.bi, 1e-7 * std::abs(c.bi) + 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllForms, AiryReference,
-                         testing::Values(TAiryCase{1, 0.1352924163128814, 1.2074235949528713},
-                                         TAiryCase{-1, 0.5355608832923521, 0.1039973894969446},
-                                         TAiryCase{2, 0.0349241304232744, 3.2980949999782147},
-                                         TAiryCase{-2, 0.2274074282016856, -0.4123025879563985},
-                                         TAiryCase{4, 9.5156385120480187e-4, 83.847071408468140},
-                                         TAiryCase{5, 1.0834442813607442e-4, 657.79204417117118},
-                                         TAiryCase{-5, 0.3507610090241143, -0.1383691349016006},
-                                         TAiryCase{10, 1.1047532552898686e-10, 455641153.54822514},
-                                         TAiryCase{-10, 0.0402412384864432, -0.3146798296438386},
-                                         TAiryCase{25.77, 1.6642658723814696e-39,
-                                                   1.8838407228086935e37}));
+INSTANTIATE_TEST_SUITE_P(
+    AllForms, AiryReference,
+    testing::Values(TAiryCase{1, 0.1352924163128814, 1.2074235949528713},
+                    TAiryCase{-1, 0.5355608832923521, 0.1039973894969446},
+                    TAiryCase{2, 0.0349241304232744, 3.2980949999782147},
+                    TAiryCase{-2, 0.2274074282016856, -0.4123025879563985},
+                    TAiryCase{4, 9.5156385120480187e-4, 83.847071408468140},
+                    TAiryCase{5, 1.0834442813607442e-4, 657.79204417117118},
+                    TAiryCase{-5, 0.3507610090241143, -0.1383691349016006},
+                    TAiryCase{10, 1.1047532552898686e-10, 455641153.54822514},
+                    TAiryCase{-10, 0.0402412384864432, -0.3146798296438386},
+                    // The series' first sum vanishes here, so its relative stop test runs longer.
+                    TAiryCase{-1.9863527074304728, 0.2358022112410193, -0.4084214104065343},
+                    TAiryCase{25.77, 1.6642658723814696e-39, 1.8838407228086935e37}));
 
 TEST(AiryFunctions, OriginComesExactlyFromOneSeriesPass) {
     const TAiryValues values = Airy(0);
