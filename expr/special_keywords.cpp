@@ -1,39 +1,50 @@
 #include "special_keywords.h"
 
 #include "fktint.h"
+#include "keywords.h"
 #include "sonderfunktionen.h"
 #include "special_routines.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace {
 
-// Function codes: the keyword's 1-based position in the keyword list.
+// Function codes of the special keywords.
 enum TSpecialKeywordCode : int {
-    kwSi = 21,
-    kwF1 = 76,
-    kwF2 = 79,
-    kwF3 = 82,
-    kwF4 = 85,
-    kwGamma = 127,
-    kwGauss = 133,
-    kwMcarlo = 139,
-    kwCi = 146,
-    kwEi = 149,
-    kwBeta = 152,
-    kwBessJ0 = 157,
-    kwBessJ1 = 164,
-    kwF5 = 217,
-    kwGammaLn = 241,
-    kwGSumme = 295,
-    kwSn = 302,
-    kwCn = 305,
-    kwDn = 308,
-    kwEulerPhi = 311,
-    kwAi = 320,
-    kwBi = 323,
-    kwDigamma = 340,
+    kwSi = FunctionCode("SI"),
+    kwF1 = FunctionCode("F1"),
+    kwF2 = FunctionCode("F2"),
+    kwF3 = FunctionCode("F3"),
+    kwF4 = FunctionCode("F4"),
+    kwGamma = FunctionCode("GAMMA"),
+    kwGauss = FunctionCode("GAUSS"),
+    kwMcarlo = FunctionCode("MCARLO"),
+    kwCi = FunctionCode("CI"),
+    kwEi = FunctionCode("EI"),
+    kwBeta = FunctionCode("BETA"),
+    kwBessJ0 = FunctionCode("BESSJ0"),
+    kwBessJ1 = FunctionCode("BESSJ1"),
+    kwF5 = FunctionCode("F5"),
+    kwGammaLn = FunctionCode("GAMMALN"),
+    kwGSumme = FunctionCode("GSUMME"),
+    kwSn = FunctionCode("SN"),
+    kwCn = FunctionCode("CN"),
+    kwDn = FunctionCode("DN"),
+    kwEulerPhi = FunctionCode("EULERPHI"),
+    kwAi = FunctionCode("AI"),
+    kwBi = FunctionCode("BI"),
+    kwDigamma = FunctionCode("DIGAMMA"),
 };
+
+static_assert(kwSi == 21 && kwCi == 146 && kwEi == 149 && kwSn == 302 && kwAi == 320 &&
+              kwGamma == 127 && kwGammaLn == 241 && kwF5 == 217 && kwDigamma == 340);
+
+constexpr std::array SpecialKeywordCodes = {
+    kwSi, kwF1, kwF2,   kwF3,       kwF4,     kwGamma, kwGauss,   kwMcarlo,
+    kwCi, kwEi, kwBeta, kwBessJ0,   kwBessJ1, kwF5,    kwGammaLn, kwGSumme,
+    kwSn, kwCn, kwDn,   kwEulerPhi, kwAi,     kwBi,    kwDigamma};
 
 // Nested auxiliary formulas may name each other; deeper nesting than this is refused.
 constexpr int MaxAuxNesting = 8;
@@ -57,11 +68,11 @@ double AuxFormula(std::size_t index, double x) {
     return value;
 }
 
-double Airy(double x, bool wantBi) {
+double Airy(double x, int code) {
     double ai = 0;
     double bi = 0;
     AiryFunctions(x, ai, bi);
-    return wantBi ? bi : ai;
+    return code == kwAi ? ai : bi;
 }
 
 // The modulus is Q, so the complementary parameter is 1 - Q^2.
@@ -77,32 +88,7 @@ double Jacobi(double u, int code) {
 } // namespace
 
 bool IsSpecialKeyword(int functionCode) {
-    switch (functionCode) {
-    case kwSi:
-    case kwF1:
-    case kwF2:
-    case kwF3:
-    case kwF4:
-    case kwGamma:
-    case kwGauss:
-    case kwMcarlo:
-    case kwCi:
-    case kwEi:
-    case kwBeta:
-    case kwBessJ0:
-    case kwBessJ1:
-    case kwF5:
-    case kwGammaLn:
-    case kwGSumme:
-    case kwSn:
-    case kwCn:
-    case kwDn:
-    case kwEulerPhi:
-    case kwAi:
-    case kwBi:
-    case kwDigamma: return true;
-    default: return false;
-    }
+    return std::ranges::find(SpecialKeywordCodes, functionCode) != SpecialKeywordCodes.end();
 }
 
 double ApplySpecialKeyword(int functionCode, double argument) {
@@ -121,8 +107,8 @@ double ApplySpecialKeyword(int functionCode, double argument) {
     case kwBessJ0: return ViaDispatcher(sfBesselJ0, v);
     case kwBessJ1: return ViaDispatcher(sfBesselJ1, v);
     case kwDigamma: return ViaDispatcher(sfDigamma, v);
-    case kwAi: return Airy(v, false);
-    case kwBi: return Airy(v, true);
+    case kwAi:
+    case kwBi: return Airy(v, functionCode);
     case kwSn:
     case kwCn:
     case kwDn: return Jacobi(v, functionCode);

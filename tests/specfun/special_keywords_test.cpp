@@ -132,6 +132,31 @@ INSTANTIATE_TEST_SUITE_P(
                     TKeywordCase{"digamma(2)", Digamma, 2, 0, 0.4227843350984671, 1e-12, esOk},
                     TKeywordCase{"digamma(-1)", Digamma, -1, 0, 0, 0, esRange}));
 
+// Near their upper limits the sums lose accuracy, but they still settle.
+TEST_F(SpecialKeywords, SeriesEndNearTheirUpperLimits) {
+    EXPECT_TRUE(std::isfinite(ApplySpecialKeyword(Si, 49.99)));
+    EXPECT_TRUE(std::isfinite(ApplySpecialKeyword(Ci, 49.99)));
+    EXPECT_NEAR(ApplySpecialKeyword(Ei, 39.99), 5.9811578920092e15, 1e3);
+    EXPECT_EQ(EvalStatus, esOk);
+}
+
+// Whatever the argument, every keyword ends with a number (NaN only from a NaN argument).
+TEST_F(SpecialKeywords, ExtremeArgumentsGiveANumber) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double arguments[] = {0,     -0.0,  1e-300, -1e-300, 1,    -1,    2.5,
+                                -2.5,  43.5,  -43.5,  -180.5,  1e15, -1e15, 9e18,
+                                -9e18, 1e300, -1e300, inf,     -inf};
+    for (const int code :
+         {Si,     F1, F2,      F3,     F4, Gamma, Gauss, Mcarlo,   Ci, Ei, Beta,   BessJ0,
+          BessJ1, F5, GammaLn, GSumme, Sn, Cn,    Dn,    EulerPhi, Ai, Bi, Digamma}) {
+        for (const double v : arguments) {
+            SCOPED_TRACE(testing::Message() << "code " << code << " at " << v);
+            ResetEvaluatorState();
+            EXPECT_FALSE(std::isnan(ApplySpecialKeyword(code, v)));
+        }
+    }
+}
+
 TEST_F(SpecialKeywords, DispatcherClearsAnEarlierStatusOnSuccess) {
     EvalStatus = esDomain;
     ApplySpecialKeyword(BessJ0, 1);
