@@ -1,0 +1,147 @@
+// The operators, the power algorithm and the status rules.
+#include "formula_case.h"
+#include "operators.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const std::string Huge = std::string(400, '9'); // reads as infinity
+
+class OperatorCases : public FormulaTable {};
+
+TEST_P(OperatorCases, GiveTheirValueAndStatus) {
+    ExpectFormula(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, OperatorCases,
+    testing::Values(FormulaCase{"X", 2, 2, esOk}, FormulaCase{"10000000000*2", 0, 1e10, esDomain},
+                    FormulaCase{"99999*99999*2", 0, 1e10, esRange},
+                    FormulaCase{"-99999*99999*2", 0, -19999600002.0, esOk},
+                    FormulaCase{"1/0", 0, 1e10, esDomain},
+                    FormulaCase{"1/(X-X)-5", 2, 9999999995, esDomain},
+                    FormulaCase{"1/(X-X)+5", 2, 1e10, esRange},
+                    FormulaCase{"SQRT(-1)+5", 0, 5, esDomain}, FormulaCase{"2#8", 0, 4, esOk},
+                    FormulaCase{"-2#8", 0, 0, esDomain}, FormulaCase{"3<5", 0, 3, esOk},
+                    FormulaCase{"3>5", 0, 5, esOk}, FormulaCase{"3&5", 0, 4, esOk},
+                    FormulaCase{"0-" + Huge + "<1", 0, -HUGE_VAL, esOk}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Remainder, OperatorCases,
+    testing::Values(FormulaCase{"7%0", 0, 1e10, esDomain}, FormulaCase{"7%0.4", 0, 1e10, esDomain},
+                    FormulaCase{"7.4%2.6", 0, 1, esOk}, FormulaCase{"(0-7)%3", 0, -1, esOk},
+                    FormulaCase{"7%(0-3)", 0, 1, esOk}, FormulaCase{"2.5%2", 0, 0, esOk},
+                    FormulaCase{"10000000000000000000000%3", 0, 0, esDomain},
+                    FormulaCase{"7%10000000000000000000000", 0, 0, esDomain},
+                    FormulaCase{Huge + "%3", 0, 0, esDomain},
+                    FormulaCase{"(0-9223372036854775808)%(0-1)", 0, 0, esOk},
+                    FormulaCase{"9007199254740993%10", 0, 2, esOk}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Binomial, OperatorCases,
+    testing::Values(FormulaCase{"5~2", 0, 10, esOk}, FormulaCase{"5~0", 0, 1e10, esDomain},
+                    FormulaCase{"4.5~2", 0, 4.5 * 3.5 / 2, esOk},
+                    FormulaCase{"5~(0-1)", 0, -5, esOk}, FormulaCase{"5~0.5", 0, 10, esOk},
+                    FormulaCase{"49~6", 0, 13983816, esOk, 1e-6},
+                    FormulaCase{"60~30", 0, 1e10, esDomain},
+                    FormulaCase{"SQRT(0-1)+5~2", 0, 1e10, esDomain},
+                    FormulaCase{"INT(1)*0+5~2", 0, 1e10, esStep},
+                    // Huge right operands end: a product that reaches 0 stays 0, and loops
+                    // beyond the pass limit give up.
+                    FormulaCase{"2~100000000000", 0, 0, esOk}, FormulaCase{"2~" + Huge, 0, 0, esOk},
+                    FormulaCase{"100000~100000", 0, 1, esOk, 1e-9},
+                    FormulaCase{"100001~100001", 0, 0, esDomain},
+                    FormulaCase{"1000000000000000~1000000000000000", 0, 0, esDomain},
+                    FormulaCase{"5~(" + Huge + "-" + Huge + ")", 0, NAN, esOk}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Powers, OperatorCases,
+    testing::Values(
+        FormulaCase{"2^10", 0, 1024, esOk}, FormulaCase{"10^11", 0, 1e10, esRange},
+        FormulaCase{"10^10", 0, 1e10, esOk}, FormulaCase{"2^0.5", 0, std::sqrt(2.0), esOk},
+        FormulaCase{"1000^2.5", 0, 0, esDomain}, FormulaCase{"(0-2)^3", 0, -8, esOk},
+        FormulaCase{"(0-8)^(1/3)", 0, 0, esDomain}, FormulaCase{"0^0", 0, 1, esOk},
+        FormulaCase{"0^(0-1)", 0, 0, esOk}, FormulaCase{"0^7", 0, 0, esOk},
+        FormulaCase{"(0-2)^(0-3)", 0, -0.125, esOk},
+        FormulaCase{"(0-2)^(0-2)", 0, 0.25, esOk, 1e-16},
+        FormulaCase{"1000000^4", 0, 1e10, esRange}, FormulaCase{"(0-10)^11", 0, -1e11, esOk},
+        FormulaCase{"(0-10)^12", 0, 1e10, esRange}, FormulaCase{"(0-1000000)^5", 0, 1e10, esRange},
+        FormulaCase{"1.5^7", 0, 17.0859375, esOk},
+        FormulaCase{"X^2.5", 601, std::pow(601.0, 2.5), esOk, 1e-6},
+        FormulaCase{"X^2.5", 602, 0, esDomain},
+        FormulaCase{"X^0.5", 1.3e-14, std::sqrt(1.3e-14), esOk, 1e-20},
+        FormulaCase{"X^0.5", 1.2e-14, 0, esDomain}, FormulaCase{"8\\3", 0, 2, esOk, 1e-15},
+        FormulaCase{"2\\0", 0, 0, esDomain}, FormulaCase{"X\\3", -8, 0, esDomain},
+        FormulaCase{"32\\0.5", 0, 1024, esOk}, FormulaCase{"INT(X)^2", 2.5, 0, esDomain},
+        FormulaCase{"INT(X)\\2", 2.5, 0, esDomain}, FormulaCase{"X^2*INT(X)", 2.5, 12.5, esStep},
+        FormulaCase{"SGN(INT(X))*2^2", 1.5, 4, esOk}));
+
+// Whole exponents up to 2147483646 take logarithmic time and stop above 1e10 as multiplying
+// step by step would. Like the step-by-step product, the result carries the rounding of about
+// n products (relative 1e-10 near 2^31).
+INSTANTIATE_TEST_SUITE_P(
+    LargeWholeExponents, OperatorCases,
+    testing::Values(
+        FormulaCase{"0.5^2147483646", 0, 0, esOk}, FormulaCase{"1^2147483646", 0, 1, esOk},
+        FormulaCase{"(0-1)^2147483645", 0, -1, esOk}, FormulaCase{"(0-1)^2147483646", 0, 1, esOk},
+        FormulaCase{"0.9999999^100000", 0, std::pow(0.9999999, 100000), esOk, 1e-12},
+        FormulaCase{"1.0000001^2147483646", 0, 1e10, esRange},
+        FormulaCase{"1.00000001^2147483646", 0, std::pow(1.00000001, 2147483646.0), esOk, 1},
+        FormulaCase{"(0-1.00000001)^2147483645", 0, -std::pow(1.00000001, 2147483645.0), esOk, 1},
+        FormulaCase{"(0-1)^2147483647", 0, -1, esOk},
+        FormulaCase{"(0-1)^2147483648", 0, 0, esDomain},
+        FormulaCase{"(0-1)^(0-3000000000)", 0, 0, esDomain},
+        FormulaCase{"2^2147483647", 0, 0, esDomain}, FormulaCase{Huge + "^5", 0, 1e10, esRange},
+        FormulaCase{"(0-" + Huge + ")^5", 0, 1e10, esRange}));
+
+// Multiplying e - 1 times, the loop stops at the first partial power above 1e10.
+double StepwisePower(double base, int exponent, bool& stopped) {
+    long double p = base;
+    stopped = false;
+    for (int i = 1; i < exponent; ++i) {
+        p *= base;
+        if (p > 1e10L) {
+            stopped = true;
+            return 1e10;
+        }
+    }
+    return static_cast<double>(p);
+}
+
+TEST(RaisePower, MatchesRepeatedMultiplication) {
+    const double bases[] = {-3, -1.5, -1.0001, -0.7, 0.3, 1.0001, 1.5, 2, 3, 9.9, -99999, 100000};
+    for (const double base : bases) {
+        for (int exponent = 5; exponent <= 400; exponent += 7) {
+            SCOPED_TRACE(testing::Message() << base << "^" << exponent);
+            bool stopped = false;
+            const double expected = StepwisePower(base, exponent, stopped);
+            EvalStatus = esOk;
+            const double value = RaisePower(base, exponent, 16);
+            EXPECT_NEAR(value, expected, std::fabs(expected) * 1e-15);
+            EXPECT_EQ(EvalStatus, stopped ? esRange : esOk);
+        }
+    }
+}
+
+TEST(Status, SignClearsAnEarlierFailureForLaterPowers) {
+    ExpectFormula({"SGN(LN(0-1))+2^2", 0, 4, esOk});
+    ExpectFormula({"LN(0-1)+2^2", 0, 0, esDomain});
+    ExpectFormula({"(+X)+2^2", 1, 5, esSyntax}); // a syntax error does not block powers
+}
+
+TEST(Status, EmptyFormulaKeepsTheModuleState) {
+    ResetEvaluatorState();
+    EvaluateFormula("5;7", 0);
+    EXPECT_EQ(EvaluateFormula("", 3), 0);
+    EXPECT_EQ(EvalStatus, esSyntax);
+    EXPECT_EQ(ParamP, 7);
+}
+
+TEST(Status, NoLowerBoundAndNaNPassesThrough) {
+    ExpectFormula({"0-" + Huge, 0, -std::numeric_limits<double>::infinity(), esOk});
+    ExpectFormula({Huge + "-" + Huge, 0, NAN, esOk});
+}
+
+} // namespace
