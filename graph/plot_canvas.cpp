@@ -3,8 +3,10 @@
 #include <QFontMetrics>
 #include <QRect>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,39 @@ StepRange VisibleSteps(std::int64_t start, int direction, std::int64_t steps, in
 
 PlotCanvas::PlotCanvas(QImage& image) : image_(image), painter_(&image) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Fills, row by row, the pixels whose points lie inside the polygon or on its border (even-odd
+// rule); the painter's own fill samples half a pixel off the lattice the lines are drawn on.
+void PlotCanvas::FillPolygon(std::span<const QPoint> corners, QColor color) {
+    int top = corners.front().y();
+    int bottom = top;
+    for (const QPoint corner : corners) {
+        top = std::min(top, corner.y());
+        bottom = std::max(bottom, corner.y());
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, image_.height() - 1);
+    std::vector<double> crossings;
+    for (int y = top; y <= bottom; ++y) {
+        crossings.clear();
+        QPoint previous = corners.back();
+        for (const QPoint corner : corners) {
+            const bool spans =
+                (previous.y() <= y && y < corner.y()) || (corner.y() <= y && y < previous.y());
+            if (spans)
+                crossings.push_back(previous.x() + double(y - previous.y()) *
+                                                       (corner.x() - previous.x()) /
+                                                       (corner.y() - previous.y()));
+            previous = corner;
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const int left = static_cast<int>(std::ceil(crossings[i]));
+            const int right = static_cast<int>(std::floor(crossings[i + 1]));
+            if (left <= right) painter_.fillRect(QRect(left, y, right - left + 1, 1), color);
+        }
+    }
 }
 
 void PlotCanvas::SetPen(QColor color, TPenStyle style) {
@@ -130,10 +165,16 @@ void PlotCanvas::Ellipse(int left, int top, int right, int bottom) {
     painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
+// The outline is walked edge by edge like LineTo, so that every corner is painted.
 void PlotCanvas::Polygon(std::span<const QPoint> corners) {
-    painter_.setPen(OutlinePen());
-    painter_.setBrush(brush_ ? QBrush(*brush_) : QBrush(Qt::NoBrush));
-    painter_.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+    if (corners.empty()) return;
+    if (brush_) FillPolygon(corners, *brush_);
+    const TPenStyle style = penStyle_;
+    penStyle_ = TPenStyle::Solid;
+    MoveTo(corners.back());
+    for (const QPoint corner : corners)
+        LineTo(corner);
+    penStyle_ = style;
 }
 
 void PlotCanvas::TextOut(QPoint topLeft, const QString& text) {

@@ -40,6 +40,7 @@ class PlotCanvas {
 
   private:
     void PaintLine(QPoint from, QPoint to);
+    void FillPolygon(std::span<const QPoint> corners, QColor color);
     QPen OutlinePen() const;
 
     QImage& image_;

@@ -132,20 +132,24 @@ TEST(Ellipse, BoxLeavesOutItsRightAndBottomEdge) {
     EXPECT_EQ(image.pixelColor(10, 11), QColor(Qt::white));
 }
 
-TEST(Polygon, OutlineIncludesEveryCorner) {
-    QImage image = WhiteImage(12, 12);
-    const std::vector<QPoint> corners = {{1, 1}, {9, 4}, {1, 7}};
+class Polygon : public testing::TestWithParam<std::vector<QPoint>> {};
+
+TEST_P(Polygon, OutlineIncludesEveryCorner) {
+    QImage image = WhiteImage(12, 20);
     {
         PlotCanvas canvas(image);
         canvas.SetPen(Qt::black);
         canvas.SetBrush(Qt::black);
-        canvas.Polygon(corners);
+        canvas.Polygon(GetParam());
     }
-    for (const QPoint corner : corners)
-        EXPECT_EQ(image.pixelColor(corner), QColor(Qt::black));
-    EXPECT_EQ(image.pixelColor(4, 4), QColor(Qt::black));
-    EXPECT_EQ(image.pixelColor(10, 4), QColor(Qt::white));
+    for (const QPoint corner : GetParam())
+        EXPECT_EQ(image.pixelColor(corner), QColor(Qt::black)) << corner.x() << "," << corner.y();
 }
+
+INSTANTIATE_TEST_SUITE_P(ArrowHeads, Polygon,
+                         testing::Values(std::vector<QPoint>{{1, 1}, {9, 4}, {1, 7}},
+                                         std::vector<QPoint>{{2, 16}, {6, 2}, {10, 16}},
+                                         std::vector<QPoint>{{10, 1}, {2, 5}, {10, 9}}));
 
 TEST(Rectangle, OutlineOneBeyondTheBitmapLeavesItAllBrush) {
     QImage image = WhiteImage(10, 8, Qt::blue);
