@@ -16,6 +16,11 @@ int DigitValue(char c, int base) {
     return -1;
 }
 
+// Products and differences of script integers can leave the 32-bit range.
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, -IntLimit - 1, IntLimit));
+}
+
 bool StartsWithBracket(std::string_view line) {
     return !line.empty() && line.front() == '[';
 }
@@ -85,7 +90,7 @@ void ApplyTextRows(TDirectivePass& pass) {
 
 void ApplySliderPanel(TDirectivePass& pass) {
     const int rows = pass.ReadInt();
-    pass.Target.SetHeight("P20", 48 * rows);
+    pass.Target.SetHeight("P20", ClampToInt(std::int64_t{48} * rows));
     pass.Target.SetShown("TB6", rows > 1);
     ApplySliderLines(pass, Slider4);
 }
@@ -98,7 +103,7 @@ void ApplyFirstCheckBox(TDirectivePass& pass) {
 void ApplyDrawButton(TDirectivePass& pass) {
     pass.Target.SetCaption("D1", pass.ReadText());
     const int width = pass.ReadInt();
-    pass.Target.SetLeftAndWidth("D1", 163 - width, width);
+    pass.Target.SetLeftAndWidth("D1", ClampToInt(std::int64_t{163} - width), width);
 }
 
 void ApplyHeaderCells(TDirectivePass& pass) {

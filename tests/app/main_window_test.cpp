@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -221,6 +222,30 @@ TEST_F(MainWindow, SliderDirectiveFollowsTheTrackBarRules) {
     EXPECT_EQ(window->TB1->Position(), 10);
     EXPECT_EQ(window->RunState.TrackPos1, 99);
     EXPECT_EQ(window->L7->text(), "99");
+}
+
+TEST_F(MainWindow, BrokenScriptsStopCleanly) {
+    const TScriptLines scripts[] = {
+        {},
+        {"["},
+        {"[", "T"},
+        {"[", "T", "[3"},
+        {"[", "T", "[3", "1"},
+        {"[", "T", "[3", "110111010010", "#1", "500"},
+        {"[", "T", "[3", "110111010010", "#C2", "[", "Text ohne Ende"},
+        {"[", "T", "[4", "1111111111111", "[", "x", "[#]"},
+    };
+    for (const TScriptLines& script : scripts) {
+        SCOPED_TRACE(script.size());
+        window->RunState.ScriptLines = script;
+        window->RunState.AppliedTitle.clear();
+        listeerstellen(window->RunState);
+        window->Neuwert();
+        EXPECT_FALSE(window->RunState.Updating);
+        EXPECT_LE(window->RunState.ScriptCursor, std::max(static_cast<int>(script.size()), 1));
+    }
+    EXPECT_TRUE(window->CB2->isChecked());
+    EXPECT_EQ(window->M2->toPlainText(), "Text ohne Ende");
 }
 
 TEST_F(MainWindow, FormulaEditForcesUpperCase) {
