@@ -8,29 +8,24 @@ TAlignLayout::TAlignLayout(QWidget* parent) : QLayout(parent) {
     setSpacing(0);
 }
 
-TAlignLayout::~TAlignLayout() {
-    for (const TDocked& entry : docked_)
-        delete entry.Item;
-}
-
 void TAlignLayout::AddAligned(QWidget* widget, TAlign align) {
     addChildWidget(widget);
-    docked_.push_back({new QWidgetItem(widget), align});
+    docked_.push_back({std::make_unique<QWidgetItem>(widget), align});
     invalidate();
 }
 
 void TAlignLayout::addItem(QLayoutItem* item) {
-    docked_.push_back({item, TAlign::alClient});
+    docked_.push_back({std::unique_ptr<QLayoutItem>(item), TAlign::alClient});
 }
 
 QLayoutItem* TAlignLayout::itemAt(int index) const {
     if (index < 0 || index >= count()) return nullptr;
-    return docked_[static_cast<std::size_t>(index)].Item;
+    return docked_[static_cast<std::size_t>(index)].Item.get();
 }
 
 QLayoutItem* TAlignLayout::takeAt(int index) {
     if (index < 0 || index >= count()) return nullptr;
-    QLayoutItem* item = docked_[static_cast<std::size_t>(index)].Item;
+    QLayoutItem* item = docked_[static_cast<std::size_t>(index)].Item.release();
     docked_.erase(docked_.begin() + index);
     return item;
 }
@@ -52,7 +47,7 @@ QSize TAlignLayout::minimumSize() const {
 void TAlignLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     QRect rest = rect;
-    std::vector<QLayoutItem*> clients;
+    std::vector<QWidget*> clients;
     for (const TDocked& entry : docked_) {
         QWidget* widget = entry.Item->widget();
         if (widget == nullptr || widget->isHidden()) continue;
@@ -77,12 +72,12 @@ void TAlignLayout::setGeometry(const QRect& rect) {
                                 std::max(rest.height(), 0));
             rest.setRight(rest.right() - width);
             break;
-        case TAlign::alClient: clients.push_back(entry.Item); break;
+        case TAlign::alClient: clients.push_back(widget); break;
         }
     }
-    for (QLayoutItem* client : clients) {
-        client->widget()->setGeometry(rest.left(), rest.top(), std::max(rest.width(), 0),
-                                      std::max(rest.height(), 0));
+    for (QWidget* client : clients) {
+        client->setGeometry(rest.left(), rest.top(), std::max(rest.width(), 0),
+                            std::max(rest.height(), 0));
     }
 }
 

@@ -4,6 +4,7 @@
 // what is left. Hidden children take no room, so hiding one moves the others.
 
 #include <QLayout>
+#include <memory>
 #include <vector>
 
 enum class TAlign { alTop, alBottom, alLeft, alRight, alClient };
@@ -11,7 +12,6 @@ enum class TAlign { alTop, alBottom, alLeft, alRight, alClient };
 class TAlignLayout : public QLayout {
   public:
     explicit TAlignLayout(QWidget* parent);
-    ~TAlignLayout() override;
 
     void AddAligned(QWidget* widget, TAlign align);
 
@@ -25,7 +25,7 @@ class TAlignLayout : public QLayout {
 
   private:
     struct TDocked {
-        QLayoutItem* Item;
+        std::unique_ptr<QLayoutItem> Item;
         TAlign Align;
     };
     std::vector<TDocked> docked_;

@@ -36,6 +36,12 @@ TPanel* DockedPanel(TPanel* parent, const char* name, TAlign align, int size,
 }
 
 template <typename TControl>
+TControl* At(TControl* control, QRect geometry) {
+    control->setGeometry(geometry);
+    return control;
+}
+
+template <typename TControl>
 TControl* Placed(TControl* control, const char* name, QRect geometry) {
     control->setObjectName(name);
     control->setGeometry(geometry);
@@ -71,8 +77,8 @@ void BuildSliderRow(TPanel* panel, int top, const TSliderNames& names, QLabel*& 
                     QLabel*& value, TTrackBar*& trackBar, TSpinButton*& spin) {
     caption = MakeLabel(panel, names.Caption, 16, top);
     value = MakeLabel(panel, names.Value, 112, top);
-    trackBar = Placed(new TTrackBar(panel, ""), names.TrackBar, {12, top + 14, 128, 30});
-    spin = Placed(new TSpinButton(panel, ""), names.Spin, {140, top + 16, 20, 20});
+    trackBar = At(new TTrackBar(panel, names.TrackBar), {12, top + 14, 128, 30});
+    spin = At(new TSpinButton(panel, names.Spin), {140, top + 16, 20, 20});
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
@@ -111,10 +117,10 @@ void TFInter::BuildTitleBar() {
     P14 = DockedPanel(P7, "P14", TAlign::alTop, 27);
     P14->setFont(VerdanaFont(16, true, true));
     SetTextColor(P14, Navy);
-    SpeedButton1 = Placed(new TSpeedButton(P14, "", AxesGlyph()), "SpeedButton1", {929, 2, 24, 24});
-    S16 = Placed(new TSpeedButton(P14, "", GraphPaperGlyph()), "S16", {952, 2, 24, 24});
-    S10 = Placed(new TSpeedButton(P14, "", GridGlyph()), "S10", {976, 2, 25, 24});
-    S14 = Placed(new TSpeedButton(P14, "", AxesGlyph()), "S14", {1001, 2, 24, 24});
+    SpeedButton1 = At(new TSpeedButton(P14, "SpeedButton1", AxesGlyph()), {929, 2, 24, 24});
+    S16 = At(new TSpeedButton(P14, "S16", GraphPaperGlyph()), {952, 2, 24, 24});
+    S10 = At(new TSpeedButton(P14, "S10", GridGlyph()), {976, 2, 25, 24});
+    S14 = At(new TSpeedButton(P14, "S14", AxesGlyph()), {1001, 2, 24, 24});
     ListBox1 = new QListWidget(P14);
     ListBox1->setObjectName("ListBox1");
     ListBox1->hide();
@@ -164,8 +170,8 @@ void TFInter::BuildTextRows() {
 
 void TFInter::BuildAnimationRow() {
     P28 = DockedPanel(P17, "P28", TAlign::alTop, 80);
-    Rx1 = Placed(new TSpinEdit(P28, "", 1, 50, 1), "Rx1", {24, 8, 40, 19});
-    rx2 = Placed(new TSpinEdit(P28, "", 0, 20, 1), "rx2", {104, 8, 40, 19});
+    Rx1 = At(new TSpinEdit(P28, "Rx1", 1, 50, 1), {24, 8, 40, 19});
+    rx2 = At(new TSpinEdit(P28, "rx2", 0, 20, 1), {104, 8, 40, 19});
     L6 = MakeLabel(P28, "L6", 8, 32);
     L6->setFont(VerdanaFont(11));
     L6->setText(FromCp1252("Verz\xF6gerung    Schrittweite"));
@@ -229,7 +235,7 @@ void TFInter::BuildPlotArea() {
     PaintBox1 = new TPaintBox(P12, "PaintBox1");
     P12->Dock(PaintBox1, TAlign::alClient);
     P18 = DockedPanel(P12, "P18", TAlign::alBottom, 118);
-    SG1 = Placed(new TStringGrid(P18, "", 9, 6), "SG1", {12, 6, 661, 105});
+    SG1 = At(new TStringGrid(P18, "SG1", 9, 6), {12, 6, 661, 105});
     L20 = MakeLabel(P18, "L20", 678, 8,
                     FromCp1252("In farbige Zellen k\xF6nnen \nWerte eingegeben werden."));
     D3 = Placed(new QPushButton("Tabelle kopieren", P18), "D3", {678, 48, 121, 25});
