@@ -159,6 +159,13 @@ TEST_F(MainWindow, ResizingKeepsUserChangesAndStopsTheAnimation) {
     EXPECT_EQ(window->OffscreenBitmap.size(), QSize(1025, 771));
 }
 
+TEST_F(MainWindow, SecondAxesButtonShowsOnlyInAWiderWindow) {
+    EXPECT_FALSE(window->P14->rect().contains(window->S14->geometry()));
+    EXPECT_TRUE(window->P14->rect().contains(window->SpeedButton1->geometry()));
+    ResizeClientTo(1200, 800);
+    EXPECT_TRUE(window->P14->rect().contains(window->S14->geometry()));
+}
+
 struct TScaleCase {
     QSize Window;
     double ScaleFactor;
