@@ -47,5 +47,7 @@ double GammaApprox(double x) {
 double BetaApprox(double x, double p) {
     const double g = GammaApprox(x + p);
     if (g == 0) return RangeError();
-    return GammaApprox(x) * GammaApprox(p) / g;
+    const double gammaX = GammaApprox(x);
+    const double gammaP = GammaApprox(p);
+    return gammaX * gammaP / g;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -37,8 +38,8 @@ double DigammaPositive(double x) {
 } // namespace
 
 double Digamma(double x, bool& failed) {
-    // NaN, infinities and positive x whose reciprocal overflows have no usable value.
-    if (!std::isfinite(x)) return Fail(failed);
+    // NaN and -inf have no usable value (the reflection would give NaN); +inf gives inf.
+    if (!(x > -std::numeric_limits<double>::infinity())) return Fail(failed);
     if (x < 0) {
         const double magnitude = -x;
         if (magnitude - std::trunc(magnitude) < PoleDistance) return Fail(failed);
@@ -47,6 +48,7 @@ double Digamma(double x, bool& failed) {
     if (x == 0) return Fail(failed);
     if (x == 1) return -0.5772156649015329;
     if (x < PoleDistance) {
+        // So small that 1/x overflows: no usable value either.
         const double reciprocal = 1 / x;
         if (std::isinf(reciprocal)) return Fail(failed);
         return -0.5772156649015328606 - reciprocal;

@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TFailureCase{sfLnGamma, Inf}, TFailureCase{sfLnGamma, -Inf},
                     TFailureCase{sfDigamma, 0}, TFailureCase{sfDigamma, -1},
                     TFailureCase{sfDigamma, -3.000001}, TFailureCase{sfDigamma, -1e300},
-                    TFailureCase{sfDigamma, Nan}, TFailureCase{sfDigamma, Inf},
-                    TFailureCase{sfDigamma, -Inf}, TFailureCase{sfDigamma, 1e-310}));
+                    TFailureCase{sfDigamma, Nan}, TFailureCase{sfDigamma, -Inf},
+                    TFailureCase{sfDigamma, 1e-310}));
 
 struct TValueCase {
     TSpecialFunctionKind kind;
@@ -110,25 +110,28 @@ INSTANTIATE_TEST_SUITE_P(LnGamma, SpecialFunctionValue,
                                          TValueCase{sfLnGamma, -1.5, 0.8600470153764810, 1e-8},
                                          TValueCase{sfLnGamma, -3.5, -1.3090066849930420, 1e-4}));
 
+// The rational forms are good to about 3e-9 (less close to 8), the asymptotic forms to 3e-10.
 INSTANTIATE_TEST_SUITE_P(BesselJ0, SpecialFunctionValue,
-                         testing::Values(TValueCase{sfBesselJ0, 1, 0.7651976865579666, 5e-8},
-                                         TValueCase{sfBesselJ0, 2, 0.2238907791412357, 5e-8},
-                                         TValueCase{sfBesselJ0, -3, -0.2600519549019334, 5e-8},
-                                         TValueCase{sfBesselJ0, 5, -0.1775967713143383, 5e-8},
-                                         TValueCase{sfBesselJ0, 10, -0.2459357644513483, 5e-8},
-                                         TValueCase{sfBesselJ0, -10, -0.2459357644513483, 5e-8},
-                                         TValueCase{sfBesselJ0, 20, 0.1670246643405832, 5e-8},
+                         testing::Values(TValueCase{sfBesselJ0, 1, 0.7651976865579666, 1e-8},
+                                         TValueCase{sfBesselJ0, 2, 0.2238907791412357, 1e-8},
+                                         TValueCase{sfBesselJ0, -3, -0.2600519549019334, 1e-8},
+                                         TValueCase{sfBesselJ0, 5, -0.1775967713143383, 1e-8},
+                                         TValueCase{sfBesselJ0, 7.999999, 0.1716510417738296, 5e-7},
+                                         TValueCase{sfBesselJ0, 8, 0.1716508071375539, 1e-9},
+                                         TValueCase{sfBesselJ0, 10, -0.2459357644513483, 1e-9},
+                                         TValueCase{sfBesselJ0, -10, -0.2459357644513483, 1e-9},
+                                         TValueCase{sfBesselJ0, 20, 0.1670246643405832, 1e-9},
                                          TValueCase{sfBesselJ0, 1e300, 0, 1e-140},
                                          TValueCase{sfBesselJ0, Inf, 0, 0}));
 
 INSTANTIATE_TEST_SUITE_P(BesselJ1, SpecialFunctionValue,
-                         testing::Values(TValueCase{sfBesselJ1, 1, 0.4400505857449335, 5e-8},
-                                         TValueCase{sfBesselJ1, -1, -0.4400505857449335, 5e-8},
-                                         TValueCase{sfBesselJ1, 2, 0.5767248077568734, 5e-8},
-                                         TValueCase{sfBesselJ1, 5, -0.3275791375914652, 5e-8},
-                                         TValueCase{sfBesselJ1, -8, -0.2346363468539146, 5e-8},
-                                         TValueCase{sfBesselJ1, 10, 0.0434727461688614, 5e-8},
-                                         TValueCase{sfBesselJ1, 20, 0.0668331241758500, 5e-8},
+                         testing::Values(TValueCase{sfBesselJ1, 1, 0.4400505857449335, 1e-8},
+                                         TValueCase{sfBesselJ1, -1, -0.4400505857449335, 1e-8},
+                                         TValueCase{sfBesselJ1, 2, 0.5767248077568734, 1e-8},
+                                         TValueCase{sfBesselJ1, 5, -0.3275791375914652, 1e-8},
+                                         TValueCase{sfBesselJ1, -8, -0.2346363468539146, 1e-9},
+                                         TValueCase{sfBesselJ1, 10, 0.0434727461688614, 1e-9},
+                                         TValueCase{sfBesselJ1, 20, 0.0668331241758500, 1e-9},
                                          TValueCase{sfBesselJ1, -Inf, 0, 0}));
 
 INSTANTIATE_TEST_SUITE_P(Digamma, SpecialFunctionValue,
@@ -148,6 +151,7 @@ TEST(SpecialFunction, ExactValuesOfTheFormulas) {
     EXPECT_EQ(Call(sfBesselJ1, 0).value, 0);
     EXPECT_EQ(Call(sfDigamma, 1).value, -0.5772156649015329);
     EXPECT_EQ(Call(sfDigamma, 0.000001).value, -0.5772156649015329 - 1e6);
+    EXPECT_EQ(Call(sfDigamma, Inf).value, Inf);
     EXPECT_NE(Call(sfLnGamma, 1).value, 0);
     EXPECT_NEAR(Call(sfLnGamma, 1).value, -3.41e-11, 0.01e-11);
 }
