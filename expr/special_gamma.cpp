@@ -35,7 +35,7 @@ double GammaApprox(double x) {
         f = f * x;
     }
     // Far below zero the factor underflows to 0 long before x reaches 1; stopping there
-    // bounds the work at a few hundred steps and changes no value.
+    // bounds the work at about 180 steps and changes no value but the sign of a zero.
     while (x < 1) {
         f = f / x;
         if (f == 0) return 0;

@@ -20,7 +20,7 @@ std::uint32_t NextRandomState() {
 double MonteCarlo(double x) {
     const std::uint32_t state = NextRandomState();
     if (x == 0) return state / TwoPow32;
-    // Beyond 2^63 (and for NaN) truncation to 64 bits is undefined.
+    // From 2^63 on (and for NaN) truncation to 64 bits is undefined.
     if (!(std::abs(x) < TwoPow63)) {
         EvalStatus = esDomain;
         return 0;

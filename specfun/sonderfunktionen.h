@@ -20,5 +20,6 @@ double SpecialFunction(TSpecialFunctionKind kind, bool& failed, double x, std::u
 // Ai(x) and Bi(x). Above 25.77, and for NaN: Ai = 0, Bi = 1e10.
 void AiryFunctions(double x, double& ai, double& bi);
 
-// sn, cn and dn of u for the complementary parameter mc = 1 - k^2.
+// sn, cn and dn of u for the complementary parameter mc = 1 - k^2; mc < 0 (|k| > 1) goes
+// through the reciprocal-modulus transformation.
 void JacobiElliptic(double u, double mc, double& sn, double& cn, double& dn);
