@@ -1,7 +1,6 @@
 #include "config_script.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -132,7 +131,7 @@ struct TDirective {
 };
 
 // Tested in this order against the current line, which integer arguments move along.
-const std::array<TDirective, 50> Directives{{
+const TDirective Directives[] = {
     {"#1", [](TDirectivePass& p) { ApplySliderLines(p, Slider1); }},
     {"#2", [](TDirectivePass& p) { ApplySliderLines(p, Slider2); }},
     {"#3", [](TDirectivePass& p) { ApplySliderLines(p, Slider3); }},
@@ -198,7 +197,7 @@ const std::array<TDirective, 50> Directives{{
          p.Target.SetShown("S16", false);
          p.State.GraphPaperShown = false;
      }},
-}};
+};
 
 // Mask position (counted from 1) of each panel it switches.
 struct TMaskedPanel {
@@ -206,17 +205,9 @@ struct TMaskedPanel {
     std::string_view Panel;
 };
 
-constexpr std::array<TMaskedPanel, 11> MaskedPanels{{{2, "P23"},
-                                                     {3, "P24"},
-                                                     {4, "P25"},
-                                                     {5, "P27"},
-                                                     {6, "P28"},
-                                                     {7, "P29"},
-                                                     {9, "P21"},
-                                                     {10, "P20"},
-                                                     {11, "P19"},
-                                                     {12, "P13"},
-                                                     {13, "P15"}}};
+constexpr TMaskedPanel MaskedPanels[] = {{2, "P23"},  {3, "P24"},  {4, "P25"}, {5, "P27"},
+                                         {6, "P28"},  {7, "P29"},  {9, "P21"}, {10, "P20"},
+                                         {11, "P19"}, {12, "P13"}, {13, "P15"}};
 
 } // namespace
 

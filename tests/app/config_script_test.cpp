@@ -190,6 +190,7 @@ TEST(RunDirectiveLoop, AppliesEachDirectiveToTheWindow) {
          {"#C1", "#C2a", "#C4", "["},
          {"check CB1 1", "check CB2 0", "check CB4 1", "check CB5 1"}},
         {"trailing blank matches nothing", {"#C1 ", "["}, {}},
+        {"empty, unknown and lower-case lines are skipped", {"", "#X", "#c1", "[ ", "["}, {}},
         {"invalid integer counts as 0", {"#9", "zwanzig", "["}, {"height P29 0"}},
         {"text rows",
          {"#13", "27", "Y =", "X", "von", "0", "bis", "2", "["},
