@@ -295,16 +295,38 @@ TEST(TallNarrowPlot, YAxisStandsLeftOfTheMiddle) {
     EXPECT_EQ(pass.image.pixelColor(150, 700), QColor(Qt::black)) << "y-axis";
 }
 
-TEST(DegeneratePlot, NoSizeStillRunsThePass) {
+struct ExtremeCase {
+    const char* name;
+    int width;
+    int height;
+    double scaleFactor;
+    int trackPos1;
+};
+
+class ExtremeInputs : public testing::TestWithParam<ExtremeCase> {};
+
+// Whatever the window hands over, the pass runs to its end and leaves A in the table.
+TEST_P(ExtremeInputs, PassRunsThrough) {
+    const ExtremeCase& c = GetParam();
     TPassInputs inputs = BuiltInInputs();
-    inputs.Width = inputs.Height = 0;
-    inputs.ScaleFactor = 0;
-    inputs.CB2Checked = inputs.CB3Checked = inputs.CB4Checked = true;
-    QImage nothing;
-    TPlotRunState state;
-    Darstellungx(nothing, inputs, state);
-    EXPECT_EQ(state.PlotOffsetX, 0);
-    EXPECT_EQ(state.LastPointIndex, 1);
+    inputs.Width = c.width;
+    inputs.Height = c.height;
+    inputs.ScaleFactor = c.scaleFactor;
+    inputs.TrackPos1 = c.trackPos1;
+    inputs.GridShown = inputs.CB2Checked = inputs.CB3Checked = inputs.CB4Checked = true;
+    const TRenderedPass pass = RenderPass(inputs, [](std::string_view, double x) { return x * x; });
+    EXPECT_EQ(pass.state.LastPointIndex, 1);
+    EXPECT_LE(std::abs(pass.state.Points[1].y), 100000);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, ExtremeInputs,
+    testing::Values(ExtremeCase{"NoSize", 0, 0, 0, 0}, ExtremeCase{"NegativeSize", -5, -5, -1, 0},
+                    ExtremeCase{"OnePixel", 1, 1, 1.0 / 400, 0},
+                    ExtremeCase{"ScaleNotANumber", 200, 100, std::nan(""), 0},
+                    ExtremeCase{"ScaleHuge", 200, 100, 1e300, 0},
+                    ExtremeCase{"TrackFarRight", 200, 100, 0.25, std::numeric_limits<int>::max()},
+                    ExtremeCase{"TrackFarLeft", 200, 100, 0.25, std::numeric_limits<int>::min()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
