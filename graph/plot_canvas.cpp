@@ -18,13 +18,13 @@ std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator) {
     return (twice % twiceDenominator < 0) ? quotient - 1 : quotient;
 }
 
-// Steps k of a line of `steps` steps whose major coordinate start + k * direction lies
-// within 0 .. size - 1.
 struct StepRange {
     std::int64_t first;
     std::int64_t end;
 };
 
+// Steps k of a line of `steps` steps whose major coordinate start + k * direction lies
+// within 0 .. size - 1.
 StepRange VisibleSteps(std::int64_t start, int direction, std::int64_t steps, int size) {
     std::int64_t low = 0;
     std::int64_t high = steps;
