@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -47,7 +48,8 @@ double Remainder(double l, double r) {
 }
 
 // l(l-1)...(l-r+1) / r!, one factor per pass; a product already 0 or NaN stays so, and a
-// right operand that would need more than BinomialPassLimit passes gives up.
+// right operand that would need more than BinomialPassLimit passes gives up. A product
+// below the normal long double range is 0 as a double, and its subnormal passes crawl.
 double BinomialCoefficient(double l, double r) {
     Real c = 1;
     for (int pass = 0; pass < BinomialPassLimit; ++pass) {
@@ -61,7 +63,8 @@ double BinomialCoefficient(double l, double r) {
         r -= 1;
         if (r <= 0 || EvalStatus != esOk)
             return EvalStatus == esOk ? static_cast<double>(c) : ValueLimit;
-        if (c == 0 || std::isnan(c)) return static_cast<double>(c);
+        if (std::fabs(c) < std::numeric_limits<Real>::min() || std::isnan(c))
+            return static_cast<double>(c);
     }
     return Fail(esDomain, 0);
 }

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormulaCase{"100000~100000", 0, 1, esOk, 1e-9},
                     FormulaCase{"100001~100001", 0, 0, esDomain},
                     FormulaCase{"1000000000000000~1000000000000000", 0, 0, esDomain},
+                    // A product that sinks below every normal number stops as 0.
+                    FormulaCase{"500004000000000~1000000000000000", 0, 0, esOk},
                     FormulaCase{"5~(" + Huge + "-" + Huge + ")", 0, NAN, esOk}));
 
 INSTANTIATE_TEST_SUITE_P(
