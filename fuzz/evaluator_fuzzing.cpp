@@ -1,0 +1,51 @@
+#include "evaluator_fuzzing.h"
+
+#include "fuzz_input.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+TEvaluatorState TEvaluatorState::Current() {
+    return {EvalStatus, ParamP, ParamQ, ParamR, AuxFormulas, RandomState};
+}
+
+void TEvaluatorState::Restore() const {
+    EvalStatus = Status;
+    ParamP = P;
+    ParamQ = Q;
+    ParamR = R;
+    AuxFormulas = Aux;
+    RandomState = Random;
+}
+
+std::string DescribeEvaluation(std::string_view formula, double x) {
+    std::string text = "\"";
+    for (const char c : formula) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\' && c != '"') {
+            text += c;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
+        }
+    }
+    char abscissa[64];
+    std::snprintf(abscissa, sizeof abscissa, "\" at x = %a (%.17g)", x, x);
+    return text + abscissa;
+}
+
+double CheckedEvaluation(std::string_view formula, double x) {
+    const TEvaluatorState before = TEvaluatorState::Current();
+    double value = 0;
+    RunWithinTimeLimit([&] { value = EvaluateFormula(formula, x); }, [&] { before.Restore(); },
+                       [&] { return DescribeEvaluation(formula, x); });
+    // NaN may flow, but nothing above the limit and no status outside the five.
+    if (value > ValueLimit || EvalStatus > esRange) {
+        std::fprintf(stderr, "==BROKEN PROMISE== value %.17g, status %d: %s\n", value,
+                     static_cast<int>(EvalStatus), DescribeEvaluation(formula, x).c_str());
+        std::abort();
+    }
+    return value;
+}
