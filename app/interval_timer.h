@@ -1,5 +1,7 @@
 #pragma once
 // A timer driven by its interval alone: 0 stops it, anything else runs it at that period.
+// Ticks that fall due while the user-interface thread is busy (a long drawing pass) are not
+// queued: the timer fires once when the thread is free and then keeps its period from there.
 
 #include <QTimer>
 

@@ -2,13 +2,16 @@
 
 #include "align_layout.h"
 #include "config_script.h"
+#include "drawing_pass.h"
 #include "interval_timer.h"
 #include "paint_box.h"
 #include "panel.h"
 #include "text_codec.h"
 #include "window_script_target.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -28,11 +31,12 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     }
     ActivateDocking(this);
     PaintBox1->SetPaintHandler([this](QPainter& screen) {
-        RenderPass();
+        Darstellungx();
         screen.drawImage(0, 0, OffscreenBitmap);
     });
     FormCreate();
     connect(P12, &TPanel::Resized, this, &TFInter::Neuwert);
+    ConnectHandlers();
 }
 
 TFInter::~TFInter() {
@@ -92,33 +96,36 @@ void TFInter::Neuwert() {
     RunState.Updating = false;
 }
 
-void TFInter::StopAnimation() {
-    D1->setText("Darstellung");
-    RunState.AnimationRunning = false;
-    Timer1->SetInterval(0);
-    D2->setText("Simulation");
-}
-
 void TFInter::Darstellung() {
     // A visible paint box paints at once and runs the pass from its paint event; a hidden
     // one still gets its picture so that it is ready when shown.
     if (PaintBox1->isVisible()) {
         PaintBox1->repaint();
     } else {
-        RenderPass();
+        Darstellungx();
     }
 }
 
-void TFInter::RenderPass() {
-    if (P12->width() <= 0 || P12->height() <= 0) return;
+TPassInputs TFInter::PassInputs() const {
+    return TPassInputs{.Formula = ToCp1252(E1->text()),
+                       .TrackPos1 = RunState.TrackPos1,
+                       .CB1Checked = CB1->isChecked(),
+                       .CB2Checked = CB2->isChecked(),
+                       .CB3Checked = CB3->isChecked(),
+                       .CB4Checked = CB4->isChecked(),
+                       .GridShown = RunState.GridShown,
+                       .GraphPaperShown = RunState.GraphPaperShown,
+                       .AxesShown = RunState.AxesShown,
+                       .Width = P12->width(),
+                       .Height = P12->height(),
+                       .ScaleFactor = RunState.ScaleFactor};
+}
+
+void TFInter::Darstellungx() {
     if (OffscreenBitmap.size() != P12->size()) {
         OffscreenBitmap = QImage(P12->size(), QImage::Format_RGB32);
     }
-    QPainter canvas(&OffscreenBitmap);
-    Darstellungx(canvas);
+    // The pass writes PlotOffsetX, A and LastPointIndex straight into the run state.
+    ::Darstellungx(OffscreenBitmap, PassInputs(), RunState);
     ++drawingPasses_;
-}
-
-void TFInter::Darstellungx(QPainter& canvas) {
-    canvas.fillRect(OffscreenBitmap.rect(), Qt::white);
 }

@@ -2,6 +2,7 @@
 // The main window: its controls (named as in the window design), the run state, and the
 // configuration that the built-in script applies at start and the resize handler renews.
 
+#include "plot_context.h"
 #include "run_state.h"
 
 #include <QImage>
@@ -37,7 +38,8 @@ class TFInter : public QWidget {
     int HelpContext = 101;
     QImage OffscreenBitmap;
 
-    // The single entry that redraws the plot.
+    // The single entry that redraws the plot: one drawing pass into OffscreenBitmap, copied
+    // onto PaintBox1 in one step.
     void Darstellung();
     // Applies the configuration: on every run it stops the animation, renews ScaleFactor
     // and Points and redraws; the script section only on the first run.
@@ -45,6 +47,47 @@ class TFInter : public QWidget {
     int Scaled(int n) const { return RunState.Scaled(n); }
     // Completed drawing passes, for whoever needs to know that a redraw happened.
     int DrawingPassCount() const { return drawingPasses_; }
+    // What the next drawing pass is made from: the controls and the run state.
+    TPassInputs PassInputs() const;
+
+    // Sliders: the position of each track bar into its TrackPos variable, then a pass.
+    void TB1C();
+    void TB2C();
+    void TB3C();
+    void TB4C();
+    void TB6C();
+    void TB7C();
+    void TB8C();
+    // Spin buttons: their track bar one step up (+1) or down (-1).
+    void S13C(int step);
+    void S15C(int step);
+    void S17C(int step);
+    void S22C(int step);
+    void S24C(int step);
+    void S26C(int step);
+    void Rx8BC(int step);
+    // Display switches: grid, graph paper (never both switched on by a button), axes.
+    void S4C();
+    void miC();
+    void ksclick();
+    void CB1Click();
+    void r1Click();
+    void CB7Click();
+    // "Darstellung": a drawing pass.
+    void B1C();
+    void Button1Clickx();
+
+    // Animation.
+    void S2C();
+    void Rx1C();
+    void Rx2C();
+    void Timer1Timer();
+    void AnimationStep();
+
+    // Mouse over PaintBox1, in its pixels.
+    void PB1MD(Qt::MouseButton button, QPoint at);
+    void PB1MM(QPoint at);
+    void PB1MU(Qt::MouseButton button, QPoint at);
 
     // Containers.
     TPanel *P5, *P7, *P14, *P11, *P17, *P12, *P18;
@@ -97,10 +140,12 @@ class TFInter : public QWidget {
     void FormCreate();
     void FormShow();
     void FormDestroy();
+    void ConnectHandlers();
+    void ConnectSliders();
+    void ConnectSwitches();
     void StopAnimation();
     // One drawing pass onto OffscreenBitmap.
-    void RenderPass();
-    void Darstellungx(QPainter& canvas);
+    void Darstellungx();
 
     bool shown_ = false;
     int drawingPasses_ = 0;

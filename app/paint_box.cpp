@@ -1,5 +1,6 @@
 #include "paint_box.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 TPaintBox::TPaintBox(QWidget* parent, const QString& name) : QWidget(parent) {
@@ -9,6 +10,8 @@ TPaintBox::TPaintBox(QWidget* parent, const QString& name) : QWidget(parent) {
     setPalette(palette);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves without a button held still arrive, for the cursor over the plot's points.
+    setMouseTracking(true);
 }
 
 void TPaintBox::SetPaintHandler(TPaintHandler handler) {
@@ -22,4 +25,16 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     } else {
         painter.fillRect(rect(), Qt::white);
     }
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(event->button(), event->position().toPoint());
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove(event->position().toPoint());
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit MouseUp(event->button(), event->position().toPoint());
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The white drawing surface of the plot; what it shows comes from its paint handler.
+// The white drawing surface of the plot; what it shows comes from its paint handler. Its mouse
+// events go out as signals in the paint box's pixels; while a button is held Qt keeps sending
+// them here even when the mouse leaves the box.
 
 #include <QWidget>
 #include <functional>
@@ -14,8 +16,16 @@ class TPaintBox : public QWidget {
     TPaintBox(QWidget* parent, const QString& name);
     void SetPaintHandler(TPaintHandler handler);
 
+  signals:
+    void MouseDown(Qt::MouseButton button, QPoint at);
+    void MouseMove(QPoint at);
+    void MouseUp(Qt::MouseButton button, QPoint at);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     TPaintHandler paint_;

@@ -2,14 +2,17 @@
 // The variables of one run, shared by the window, its configuration script, the handlers,
 // the animation and the drawing pass. Nothing here outlives the program.
 
-#include "plot_points.h"
+#include "plot_context.h"
+#include "point_drag.h"
 
 #include <string>
 #include <vector>
 
 using TScriptLines = std::vector<std::string>;
 
-struct TRunState {
+// The plot's part of the run state (PlotOffsetX, Points, LastPointIndex) and the drag state
+// are the bases, so the drawing pass and the mouse protocol work on these very variables.
+struct TRunState : TPlotRunState, TDragState {
     int ProgramNumber = 0; // the script section applied; 3 once the window is created
     TScriptLines ScriptLines;
     int ScriptCursor = 0;     // index of the next script line to read
@@ -19,12 +22,6 @@ struct TRunState {
 
     bool Updating = false; // set while the configuration runs: slider handlers stay quiet
     double ScaleFactor = 0;
-
-    TPlotPoints Points{};
-    int LastPointIndex = 0;
-    bool Dragging = false;
-    int GrabbedPointIndex = 0;
-    int PlotOffsetX = 0;
 
     int TrackPos1 = 0;
     int TrackPos2 = 0;

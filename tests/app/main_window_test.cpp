@@ -54,11 +54,9 @@ TEST_F(MainWindow, HasTheDesignMetrics) {
     EXPECT_EQ(window->Scaled(200), 336);
     EXPECT_EQ(window->RunState.Points[0].x, 336);
     EXPECT_EQ(window->RunState.Points[0].y, 336);
-    EXPECT_EQ(window->RunState.LastPointIndex, 0);
     EXPECT_EQ(window->P17->geometry(), QRect(826, 27, 175, 672));
     EXPECT_EQ(window->P14->geometry(), QRect(0, 0, 1001, 27));
     EXPECT_EQ(window->OffscreenBitmap.size(), QSize(826, 672));
-    EXPECT_EQ(window->OffscreenBitmap.pixelColor(400, 300), QColor(Qt::white));
 }
 
 TEST_F(MainWindow, BuiltInScriptConfiguresTheWindow) {
@@ -188,13 +186,17 @@ TEST_F(MainWindow, ScaleFactorFollowsTheShorterSideOfThePlot) {
     }
 }
 
-TEST_F(MainWindow, ResizingResetsThePlotPoints) {
-    window->RunState.Points[1] = {5, 6};
-    window->RunState.LastPointIndex = 1;
+TEST_F(MainWindow, ResizingResetsThePlotPointsAndThePassRebuildsA) {
+    window->RunState.Points[5] = {5, 6};
+    window->RunState.LastPointIndex = 5;
     ResizeClientTo(1100, 750);
-    EXPECT_EQ(window->RunState.LastPointIndex, 0);
-    EXPECT_EQ(window->RunState.Points[1].x, 0);
-    EXPECT_EQ(window->RunState.Points[1].y, 0);
+    const TRunState& state = window->RunState;
+    EXPECT_EQ(state.LastPointIndex, 1);
+    EXPECT_EQ(state.Points[5].x, 0);
+    EXPECT_EQ(state.Points[5].y, 0);
+    const int origin = window->Scaled(200);
+    EXPECT_EQ(state.Points[1].x, origin);
+    EXPECT_EQ(state.Points[1].y, origin);
 }
 
 TEST_F(MainWindow, ScriptChangesReachTheControls) {

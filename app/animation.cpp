@@ -1,0 +1,51 @@
+// The animation: a timer moves TB1 by StepWidth at every tick and turns at either end.
+
+#include "interval_timer.h"
+#include "main_window.h"
+#include "spin_edit.h"
+#include "track_bar.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <cstdint>
+
+void TFInter::S2C() {
+    RunState.AnimationRunning = !RunState.AnimationRunning;
+    if (RunState.AnimationRunning) {
+        Timer1->SetInterval(Rx1->value());
+        D2->setText("Stopp");
+    } else {
+        Timer1->SetInterval(0);
+        D2->setText("Simulation");
+    }
+}
+
+void TFInter::StopAnimation() {
+    D1->setText("Darstellung");
+    RunState.AnimationRunning = false;
+    Timer1->SetInterval(0);
+    D2->setText("Simulation");
+}
+
+void TFInter::Rx1C() {
+    // While stopped the new delay waits for the next start.
+    if (Timer1->Interval() != 0) Timer1->SetInterval(Rx1->value());
+}
+
+void TFInter::Rx2C() {
+    RunState.StepWidth = rx2->value();
+}
+
+void TFInter::Timer1Timer() {
+    AnimationStep();
+}
+
+void TFInter::AnimationStep() {
+    // From where TB1 stands now: the user or a drag of A may just have moved it.
+    const std::int64_t step = RunState.AnimationForward ? RunState.StepWidth : -RunState.StepWidth;
+    const std::int64_t next = std::int64_t{TB1->Position()} + step;
+    if (next >= TB1->Max() || next <= TB1->Min()) {
+        RunState.AnimationForward = !RunState.AnimationForward;
+    }
+    TB1->SetPosition(static_cast<int>(std::clamp<std::int64_t>(next, TB1->Min(), TB1->Max())));
+}
