@@ -159,11 +159,13 @@ double ClockTime(double v) {
     return v;
 }
 
-using Elementary = double (*)(double);
+double NoFunction(double) {
+    return 0;
+}
 
 struct TElementaryKeyword {
     std::string_view name;
-    Elementary apply;
+    TElementaryFunction apply;
 };
 
 constexpr TElementaryKeyword ElementaryKeywords[] = {
@@ -219,9 +221,10 @@ constexpr TElementaryKeyword ElementaryKeywords[] = {
 };
 static_assert(std::size(ElementaryKeywords) == 49);
 
-// The elementary function of every FunctionCode, nullptr where there is none.
+// The elementary function of every FunctionCode, NoFunction where there is none.
 constexpr auto ElementaryByCode = [] {
-    std::array<Elementary, KeywordList.size() + 1> table{};
+    std::array<TElementaryFunction, KeywordList.size() + 1> table{};
+    table.fill(NoFunction);
     for (const auto& keyword : ElementaryKeywords)
         table[FunctionCode(keyword.name)] = keyword.apply;
     return table;
@@ -229,10 +232,15 @@ constexpr auto ElementaryByCode = [] {
 
 } // namespace
 
+TElementaryFunction ElementaryFunction(int functionCode) {
+    if (functionCode < 1 || functionCode >= static_cast<int>(ElementaryByCode.size())) {
+        return NoFunction;
+    }
+    return ElementaryByCode[static_cast<std::size_t>(functionCode)];
+}
+
 double ApplyElementaryFunction(int functionCode, double v) {
-    if (functionCode < 1 || functionCode >= static_cast<int>(ElementaryByCode.size())) return 0;
-    const Elementary apply = ElementaryByCode[static_cast<std::size_t>(functionCode)];
-    return apply == nullptr ? 0 : apply(v);
+    return ElementaryFunction(functionCode)(v);
 }
 
 double WholePart(double v) {

@@ -3,8 +3,13 @@
 // trigonometric functions in radians and degrees, their inverses, hyperbolic functions and
 // their inverses, the clock time and the triangle wave.
 
+using TElementaryFunction = double (*)(double);
+
+// The function of the elementary keyword with `functionCode`; for other codes one that
+// gives 0 and leaves the status untouched.
+TElementaryFunction ElementaryFunction(int functionCode);
+
 // Applies the elementary keyword with `functionCode` to its evaluated argument `v`.
-// Other codes leave the result 0 and the status untouched.
 double ApplyElementaryFunction(int functionCode, double v);
 
 // Failure of a built-in function: EvalStatus := esDomain; the function's result is 0.

@@ -1,6 +1,6 @@
 #pragma once
-// The state of one evaluation: the normalised text, the scanner's position and lookahead,
-// and the operator levels of the parser.
+// The state of one reading of a formula: the normalised text, the scanner's position and
+// lookahead, and the operator levels of the parser.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,13 +16,16 @@ inline constexpr int EndOfText = -1;   // what every position beyond the text re
 // Deeper nesting of brackets and function arguments would exhaust the stack.
 inline constexpr int MaxNestingDepth = 256;
 
+// The values a formula reads from outside its text.
+enum class TVariable : std::uint8_t { X, P, Q, R };
+
 struct TSavedLevel {
     unsigned char levelOperator;
     std::uint8_t levelPrecedence;
 };
 
 struct TEvalContext {
-    TEvalContext(std::string normalisedText, double abscissa);
+    explicit TEvalContext(std::string normalisedText);
 
     std::string text;
     std::ptrdiff_t length;
@@ -32,7 +35,6 @@ struct TEvalContext {
     unsigned char levelOperator = 0;
     std::uint8_t levelPrecedence = 0;
     std::vector<TSavedLevel> SavedLevels;
-    double x;
     int nestingDepth = 0;
 };
 

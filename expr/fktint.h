@@ -26,8 +26,13 @@ extern std::array<std::string, 5> AuxFormulas;
 extern std::uint32_t RandomState;
 
 // Value of the formula `text` at abscissa `x`. Never fails: problems show only in
-// EvalStatus and in defined substitute values.
+// EvalStatus and in defined substitute values. The text is read once and its compiled form
+// kept for the following calls with the same text.
 double EvaluateFormula(std::string_view text, double x);
+
+// The same result and module state, reading the text anew at every call: the reference
+// that the compiled form is checked against.
+double EvaluateFormulaLiteral(std::string_view text, double x);
 
 // Puts the module state back to its values at program start.
 void ResetEvaluatorState();

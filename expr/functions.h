@@ -1,8 +1,5 @@
 #pragma once
-// Function application: the name, the argument and the keyword's function.
+// Function application: the keyword's function on its evaluated argument.
 
-#include "eval_context.h"
-
-// Reads a function name and its argument and applies the keyword. Names that select no
-// keyword give 0 with esSyntax and leave the argument unread.
-double ApplyFunction(TEvalContext& context);
+// Applies the keyword with `functionCode` (a code where a keyword begins) to `argument`.
+double ApplyKeyword(int functionCode, double argument);

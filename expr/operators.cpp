@@ -1,8 +1,5 @@
 #include "operators.h"
 
-#include "eval_context.h"
-#include "fktint.h"
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,25 +14,41 @@ double Fail(std::uint8_t status, double value) {
     return value;
 }
 
-double GeometricMean(double l, double r) {
-    const Real product = Real(l) * r;
-    return product < 0 ? Fail(esDomain, 0) : static_cast<double>(std::sqrt(product));
-}
-
-double Product(double l, double r) {
-    if (std::fabs(l) >= ValueLimit || std::fabs(r) >= ValueLimit) return Fail(esDomain, ValueLimit);
-    return static_cast<double>(Real(l) * r);
-}
-
-double Quotient(double l, double r) {
-    return r == 0 ? Fail(esDomain, ValueLimit) : static_cast<double>(Real(l) / r);
-}
-
 // Rounded half to even; nothing when the value has no 64-bit integer (NaN, inf, too large).
 std::optional<std::int64_t> RoundToInt64(double v) {
     const double rounded = std::nearbyint(v);
     if (!(rounded >= -0x1p63 && rounded < 0x1p63)) return std::nullopt;
     return static_cast<std::int64_t>(rounded);
+}
+
+Real BinaryPower(Real base, std::uint32_t exponent) {
+    Real result = 1;
+    for (; exponent != 0; exponent >>= 1) {
+        if (exponent & 1U) result *= base;
+        base *= base;
+    }
+    return result;
+}
+
+// The same as multiplying n - 1 times and stopping at the first partial power above
+// ValueLimit, in logarithmic time: for |b| > 1 the even partial powers grow, so the last one
+// decides; odd powers of a negative base are negative and never stop the loop.
+double WholePower(Real b, std::int32_t n) {
+    const Real evenPower = BinaryPower(std::fabs(b), static_cast<std::uint32_t>(n) & ~1U);
+    const Real p = n % 2 == 1 ? evenPower * b : evenPower;
+    if (evenPower > ValueLimit || p > ValueLimit) return Fail(esRange, ValueLimit);
+    return static_cast<double>(p);
+}
+
+bool IsWhole(Real v) {
+    return v == std::trunc(v);
+}
+
+} // namespace
+
+double GeometricMean(double l, double r) {
+    const Real product = Real(l) * r;
+    return product < 0 ? Fail(esDomain, 0) : static_cast<double>(std::sqrt(product));
 }
 
 double Remainder(double l, double r) {
@@ -77,50 +90,6 @@ double Root(double l, double r) {
     if (r == 0) return Fail(esDomain, 0);
     const Real exponent = 1 / Real(r);
     return EvalStatus > esSyntax ? Fail(esDomain, 0) : RaisePower(l, exponent, 15);
-}
-
-Real BinaryPower(Real base, std::uint32_t exponent) {
-    Real result = 1;
-    for (; exponent != 0; exponent >>= 1) {
-        if (exponent & 1U) result *= base;
-        base *= base;
-    }
-    return result;
-}
-
-// The same as multiplying n - 1 times and stopping at the first partial power above
-// ValueLimit, in logarithmic time: for |b| > 1 the even partial powers grow, so the last one
-// decides; odd powers of a negative base are negative and never stop the loop.
-double WholePower(Real b, std::int32_t n) {
-    const Real evenPower = BinaryPower(std::fabs(b), static_cast<std::uint32_t>(n) & ~1U);
-    const Real p = n % 2 == 1 ? evenPower * b : evenPower;
-    if (evenPower > ValueLimit || p > ValueLimit) return Fail(esRange, ValueLimit);
-    return static_cast<double>(p);
-}
-
-bool IsWhole(Real v) {
-    return v == std::trunc(v);
-}
-
-} // namespace
-
-double ApplyOperator(unsigned char op, double left, double right) {
-    switch (op) {
-    case '+': return static_cast<double>(Real(left) + right);
-    case '-': return static_cast<double>(Real(left) - right);
-    case ';': ParamP = right; return left;
-    case '<': return left > right ? right : left;
-    case '>': return left > right ? left : right;
-    case '&': return static_cast<double>((Real(left) + right) / 2);
-    case '#': return GeometricMean(left, right);
-    case '*':
-    case MiddleDot: return Product(left, right);
-    case '/': return Quotient(left, right);
-    case '%': return Remainder(left, right);
-    case '~': return BinomialCoefficient(left, right);
-    case '^': return Power(left, right);
-    default: return Root(left, right); // '\'
-    }
 }
 
 double RaisePower(long double b, long double e, int threshold) {

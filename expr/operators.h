@@ -1,9 +1,18 @@
 #pragma once
-// The binary operators and the power algorithm shared by '^' and '\'.
+// The binary operators and the power algorithm shared by '^' and '\'. The cheap operators are
+// inline so that the compiled form of a formula runs them without a call.
 
-// Result of `op` (one of + - # & < > ; * · / % ~ ^ \) on the operands; may set EvalStatus
-// and, for ';', ParamP.
-double ApplyOperator(unsigned char op, double left, double right);
+#include "eval_context.h"
+#include "fktint.h"
+
+#include <cmath>
+
+// Results of the operators that may fail or loop; each may set EvalStatus.
+double GeometricMean(double left, double right);       // #
+double Remainder(double left, double right);           // %
+double BinomialCoefficient(double left, double right); // ~
+double Power(double left, double right);               // ^
+double Root(double left, double right);                // '\'
 
 // base^exponent: small whole exponents by multiplication, larger ones by repeated
 // multiplication stopped above ValueLimit, the rest by logarithms within `threshold`.
@@ -14,3 +23,41 @@ double PowerNegativeBase(long double base, long double exponent);
 
 // Most passes the binomial coefficient makes before it gives up (0, esDomain).
 inline constexpr int BinomialPassLimit = 100000;
+
+inline double Product(double left, double right) {
+    if (std::fabs(left) >= ValueLimit || std::fabs(right) >= ValueLimit) {
+        EvalStatus = esDomain;
+        return ValueLimit;
+    }
+    return static_cast<double>(static_cast<long double>(left) * right);
+}
+
+inline double Quotient(double left, double right) {
+    if (right == 0) {
+        EvalStatus = esDomain;
+        return ValueLimit;
+    }
+    return static_cast<double>(static_cast<long double>(left) / right);
+}
+
+// Result of `op` (one of + - # & < > ; * · / % ~ ^ \) on the operands; may set EvalStatus
+// and, for ';', ParamP. Sums and means go through long double like every operator.
+inline double ApplyOperator(unsigned char op, double left, double right) {
+    using Real = long double;
+    switch (op) {
+    case '+': return static_cast<double>(Real(left) + right);
+    case '-': return static_cast<double>(Real(left) - right);
+    case ';': ParamP = right; return left;
+    case '<': return left > right ? right : left;
+    case '>': return left > right ? left : right;
+    case '&': return static_cast<double>((Real(left) + right) / 2);
+    case '#': return GeometricMean(left, right);
+    case '*':
+    case MiddleDot: return Product(left, right);
+    case '/': return Quotient(left, right);
+    case '%': return Remainder(left, right);
+    case '~': return BinomialCoefficient(left, right);
+    case '^': return Power(left, right);
+    default: return Root(left, right); // '\'
+    }
+}

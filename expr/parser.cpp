@@ -1,16 +1,17 @@
 #include "parser.h"
 
-#include "elementary_functions.h"
-#include "fktint.h"
-#include "functions.h"
+#include "direct_evaluation.h"
 #include "keywords.h"
-#include "operators.h"
+#include "program_recorder.h"
 #include "scanner.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
+
+template <class Backend>
+using ValueOf = typename Backend::Value;
 
 bool IsFunctionLetter(int c) {
     return (c >= 'A' && c <= 'J') || (c >= 'L' && c <= 'O') || c == 'S' || c == 'T' || c == 'V' ||
@@ -31,86 +32,114 @@ double ReadKConstant(TEvalContext& context) {
 }
 
 // "PI" is pi, "PHI" the golden ratio, any other P the variable.
-double ReadP(TEvalContext& context) {
+template <class Backend>
+ValueOf<Backend> ReadP(TEvalContext& context, Backend& backend) {
     const int next = CharAt(context, context.position + 1);
     if (next == 'I') {
         context.position += 2;
-        return std::numbers::pi;
+        return backend.Number(std::numbers::pi);
     }
     if (next == 'H' && CharAt(context, context.position + 2) == 'I') {
         context.position += 3;
-        return static_cast<double>((std::sqrt(5.0L) + 1) / 2);
+        return backend.Number(static_cast<double>((std::sqrt(5.0L) + 1) / 2));
     }
     ++context.position;
-    return ParamP;
+    return backend.Load(TVariable::P);
 }
 
-double ReadSimpleFactor(TEvalContext& context, int c) {
+template <class Backend>
+ValueOf<Backend> ReadSimpleFactor(TEvalContext& context, Backend& backend, int c) {
     ++context.position;
     switch (c) {
-    case 'Q': return ParamQ;
-    case 'R': return ParamR;
-    case 'X': return context.x;
-    default: return static_cast<double>(std::exp(1.0L)); // É
+    case 'Q': return backend.Load(TVariable::Q);
+    case 'R': return backend.Load(TVariable::R);
+    case 'X': return backend.Load(TVariable::X);
+    default: return backend.Number(static_cast<double>(std::exp(1.0L))); // É
     }
 }
 
-double ParseBracketOrFunction(TEvalContext& context, int opener) {
-    if (IsFunctionLetter(opener)) return ApplyFunction(context);
+// A function name and its argument. Names that select no keyword give 0 with esSyntax and
+// leave the argument unread.
+template <class Backend>
+ValueOf<Backend> ParseFunction(TEvalContext& context, Backend& backend) {
+    const int code = LookUpFunction(context);
+    if (code == 0) backend.SyntaxError();
+    if (!IsKeywordCode(code)) return backend.Failed();
+    const auto argument = ParseExpression(context, backend);
+    return backend.Keyword(code, argument);
+}
+
+template <class Backend>
+ValueOf<Backend> ParseBracketOrFunction(TEvalContext& context, Backend& backend, int opener) {
+    if (IsFunctionLetter(opener)) return ParseFunction(context, backend);
     ++context.position;
-    const double v = ParseExpression(context);
-    if (opener == '[') return WholePart(v);
-    if (opener == '|') return std::fabs(v);
+    const auto v = ParseExpression(context, backend);
+    if (opener == '[') return backend.WholePart(v);
+    if (opener == '|') return backend.Magnitude(v);
     return v;
 }
 
 // Nesting too deep for the stack: the formula is read as if it ended before this opener.
-double CutTextHere(TEvalContext& context) {
+template <class Backend>
+ValueOf<Backend> CutTextHere(TEvalContext& context, Backend& backend) {
     context.text.resize(static_cast<std::size_t>(context.position - 1));
     context.length = context.position - 1;
-    EvalStatus = esSyntax;
-    return 0;
+    return backend.Failed();
 }
 
-double ParseNested(TEvalContext& context, int opener) {
-    if (context.nestingDepth >= MaxNestingDepth) return CutTextHere(context);
+template <class Backend>
+ValueOf<Backend> ParseNested(TEvalContext& context, Backend& backend, int opener) {
+    if (context.nestingDepth >= MaxNestingDepth) return CutTextHere(context, backend);
     ++context.nestingDepth;
-    const double v = ParseBracketOrFunction(context, opener);
+    const auto v = ParseBracketOrFunction(context, backend, opener);
     --context.nestingDepth;
     return v;
 }
 
-} // namespace
-
-double ParseExpression(TEvalContext& context) {
-    double v = ParseOperand(context);
-    while (context.lookaheadPrecedence > 0)
-        v = ApplyOperatorLevel(context, v);
-    return v;
+// A number, constant, variable, bracketed expression or function application.
+template <class Backend>
+ValueOf<Backend> ParseFactor(TEvalContext& context, Backend& backend) {
+    const int c = CurrentChar(context);
+    if ((c >= '0' && c <= '9') || c == '.') return backend.Number(ReadNumber(context));
+    if (OpensNesting(c)) return ParseNested(context, backend, c);
+    switch (c) {
+    case 'K': return backend.Number(ReadKConstant(context));
+    case 'P': return ReadP(context, backend);
+    case 'Q':
+    case 'R':
+    case 'X':
+    case EulerSign: return ReadSimpleFactor(context, backend, c);
+    default: return backend.Failed(); // position stays: the character is read next
+    }
 }
 
-double ParseOperand(TEvalContext& context) {
-    double v = 0;
-    if (CurrentChar(context) == '-') {
-        ++context.position;
-        v = -ParseFactor(context);
-    } else {
-        v = ParseFactor(context);
-    }
-    ReadOperator(context);
+template <class Backend>
+ValueOf<Backend> ApplyOperatorLevel(TEvalContext& context, Backend& backend, ValueOf<Backend> left);
+
+// An optional unary minus and a factor, then the operators that bind tighter than the level.
+template <class Backend>
+ValueOf<Backend> ParseOperand(TEvalContext& context, Backend& backend) {
+    const bool negated = CurrentChar(context) == '-';
+    if (negated) ++context.position;
+    auto v = ParseFactor(context, backend);
+    if (negated) v = backend.Negate(v);
+    if (!ReadOperator(context)) backend.SyntaxError();
     while (context.lookaheadPrecedence > context.levelPrecedence) {
-        v = ApplyOperatorLevel(context, v);
+        v = ApplyOperatorLevel(context, backend, v);
     }
     return v;
 }
 
-double ApplyOperatorLevel(TEvalContext& context, double left) {
+// Applies the lookahead operator and all that follow at its precedence to `left`.
+template <class Backend>
+ValueOf<Backend> ApplyOperatorLevel(TEvalContext& context, Backend& backend,
+                                    ValueOf<Backend> left) {
     context.SavedLevels.push_back({context.levelOperator, context.levelPrecedence});
     do {
         context.levelOperator = context.lookaheadOperator;
         context.levelPrecedence = context.lookaheadPrecedence;
-        const double right = ParseOperand(context);
-        left = ApplyOperator(context.levelOperator, left, right);
+        const auto right = ParseOperand(context, backend);
+        left = backend.Operator(context.levelOperator, left, right);
     } while (context.lookaheadPrecedence >= context.levelPrecedence);
     context.levelOperator = context.SavedLevels.back().levelOperator;
     context.levelPrecedence = context.SavedLevels.back().levelPrecedence;
@@ -118,17 +147,15 @@ double ApplyOperatorLevel(TEvalContext& context, double left) {
     return left;
 }
 
-double ParseFactor(TEvalContext& context) {
-    const int c = CurrentChar(context);
-    if ((c >= '0' && c <= '9') || c == '.') return ReadNumber(context);
-    if (OpensNesting(c)) return ParseNested(context, c);
-    switch (c) {
-    case 'K': return ReadKConstant(context);
-    case 'P': return ReadP(context);
-    case 'Q':
-    case 'R':
-    case 'X':
-    case EulerSign: return ReadSimpleFactor(context, c);
-    default: EvalStatus = esSyntax; return 0; // position stays: the character is read next
-    }
+} // namespace
+
+template <class Backend>
+ValueOf<Backend> ParseExpression(TEvalContext& context, Backend& backend) {
+    auto v = ParseOperand(context, backend);
+    while (context.lookaheadPrecedence > 0)
+        v = ApplyOperatorLevel(context, backend, v);
+    return v;
 }
+
+template double ParseExpression(TEvalContext&, TDirectEvaluation&);
+template TProgramRecorder::Value ParseExpression(TEvalContext&, TProgramRecorder&);

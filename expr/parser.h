@@ -1,17 +1,21 @@
 #pragma once
-// The recursive-descent parser: it computes while it reads, grouping operators by precedence
-// with equal precedences from the left.
+// The recursive-descent parser: it reads the formula once from left to right, grouping
+// operators by precedence with equal precedences from the left, and hands each step to a
+// back end in the order of reading. What a formula does depends on its text alone, so one
+// back end computes the value at once and another records the steps as a program.
+//
+// A back end provides:
+//   Value                      the result of a part of the formula
+//   Number(double)             a number or a constant
+//   Load(TVariable)            X or a parameter, as it is at this point
+//   SyntaxError()              EvalStatus := esSyntax; reading goes on
+//   Failed()                   EvalStatus := esSyntax; the part is 0
+//   Negate(v), WholePart(v), Magnitude(v)
+//   Operator(op, left, right)  ApplyOperator
+//   Keyword(code, argument)    ApplyKeyword
 
 #include "eval_context.h"
 
 // An operand, then any number of (operator, operand) pairs, up to a closing bracket or the end.
-double ParseExpression(TEvalContext& context);
-
-// An optional unary minus and a factor, then the operators that bind tighter than the level.
-double ParseOperand(TEvalContext& context);
-
-// Applies the lookahead operator and all that follow at its precedence to `left`.
-double ApplyOperatorLevel(TEvalContext& context, double left);
-
-// A number, constant, variable, bracketed expression or function application.
-double ParseFactor(TEvalContext& context);
+template <class Backend>
+typename Backend::Value ParseExpression(TEvalContext& context, Backend& backend);

@@ -1,6 +1,5 @@
 #include "scanner.h"
 
-#include "fktint.h"
 #include "keywords.h"
 
 #include <algorithm>
@@ -105,27 +104,23 @@ double ReadNumber(TEvalContext& context) {
     return NumeralValue(text.substr(start - 1, context.position - start));
 }
 
-void ReadOperator(TEvalContext& context) {
+bool ReadOperator(TEvalContext& context) {
     if (context.position >= context.length) {
         context.lookaheadPrecedence = 0;
-        return;
+        return true;
     }
     const int op = CurrentChar(context);
     ++context.position;
-    int precedence = PrecedenceOf(op);
-    if (precedence < 0) { // an unknown character closes like a bracket
-        EvalStatus = esSyntax;
-        precedence = 0;
-    }
+    const int precedence = PrecedenceOf(op);
     context.lookaheadOperator = static_cast<unsigned char>(op);
-    context.lookaheadPrecedence = static_cast<std::uint8_t>(precedence);
+    context.lookaheadPrecedence = static_cast<std::uint8_t>(precedence < 0 ? 0 : precedence);
+    return precedence >= 0;
 }
 
 int LookUpFunction(TEvalContext& context) {
     const auto rest = std::string_view(context.text).substr(context.position - 1);
     const auto bracket = rest.find('(');
     const int code = FunctionCode(rest.substr(0, bracket));
-    if (code == 0) EvalStatus = esSyntax;
     const auto consumed = bracket == std::string_view::npos ? rest.size() : bracket + 1;
     context.position += static_cast<std::ptrdiff_t>(consumed);
     return code;

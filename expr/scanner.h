@@ -15,7 +15,10 @@ std::string NormaliseFormula(std::string_view text);
 double ReadNumber(TEvalContext& context);
 
 // Reads the operator at the position into the lookahead; the last character is never read.
-void ReadOperator(TEvalContext& context);
+// Returns false for a character that is no operator: it closes like a bracket and is a
+// syntax error.
+bool ReadOperator(TEvalContext& context);
 
-// Reads a function name and its "(" and returns its FunctionCode (0 and esSyntax if unknown).
+// Reads a function name and its "(" and returns its FunctionCode (0 if unknown: a syntax
+// error).
 int LookUpFunction(TEvalContext& context);

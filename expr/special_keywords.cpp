@@ -1,5 +1,6 @@
 #include "special_keywords.h"
 
+#include "aux_formula.h"
 #include "fktint.h"
 #include "keywords.h"
 #include "sonderfunktionen.h"
@@ -63,7 +64,7 @@ double AuxFormula(std::size_t index, double x) {
         return 0;
     }
     ++AuxNesting;
-    const double value = EvaluateFormula(AuxFormulas[index], x);
+    const double value = EvaluateAuxFormula(AuxFormulas[index], x);
     --AuxNesting;
     return value;
 }

@@ -2,8 +2,8 @@
 # Installs what a fresh Debian 12 machine lacks to build, test and benchmark Vellorind.
 set -euo pipefail
 
-packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
-          fonts-dejavu-core)
+packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev qt6-base-dev
+          libgl-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,55 @@
+#include "formula_cache.h"
+
+#include "fktint.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+struct TCachedFormula {
+    std::string text;
+    TCompiledFormula formula;
+    std::uint64_t lastUse = 0;
+};
+
+// A formula and the auxiliary formulas it names are at most six texts in use at once. Every
+// entry found since the outermost evaluation began is stamped before anything is replaced,
+// so with more entries than that the least recently used one is never running.
+constexpr std::size_t CacheSize = 16;
+static_assert(CacheSize > std::tuple_size_v<decltype(AuxFormulas)> + 1);
+
+std::array<TCachedFormula, CacheSize> Cache;
+std::size_t LastFound = 0;
+std::uint64_t Clock = 0;
+
+TCachedFormula& LeastRecentlyUsed() {
+    TCachedFormula* oldest = Cache.data();
+    for (auto& entry : Cache) {
+        if (entry.lastUse < oldest->lastUse) oldest = &entry;
+    }
+    return *oldest;
+}
+
+TCachedFormula& FindOrCompile(std::string_view text) {
+    for (auto& entry : Cache) {
+        if (entry.text == text) return entry;
+    }
+    TCachedFormula& entry = LeastRecentlyUsed();
+    entry.text.clear(); // matches nothing until the new program is in place
+    entry.formula = CompileFormula(text);
+    entry.text.assign(text);
+    return entry;
+}
+
+} // namespace
+
+const TCompiledFormula& CachedFormula(std::string_view text) {
+    if (Cache[LastFound].text == text) return Cache[LastFound].formula;
+    Cache[LastFound].lastUse = ++Clock;
+    TCachedFormula& entry = FindOrCompile(text);
+    entry.lastUse = ++Clock;
+    LastFound = static_cast<std::size_t>(&entry - Cache.data());
+    return entry.formula;
+}
