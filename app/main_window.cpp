@@ -97,13 +97,12 @@ void TFInter::Neuwert() {
 }
 
 void TFInter::Darstellung() {
-    // A visible paint box paints at once and runs the pass from its paint event; a hidden
-    // one still gets its picture so that it is ready when shown.
-    if (PaintBox1->isVisible()) {
-        PaintBox1->repaint();
-    } else {
-        Darstellungx();
-    }
+    // A visible paint box paints at once and runs the pass from its paint event. One that
+    // cannot paint now (hidden, of no size, its window not exposed) still gets the pass, so
+    // that every request leaves the picture and the run state up to date.
+    const int before = drawingPasses_;
+    if (PaintBox1->isVisible()) PaintBox1->repaint();
+    if (drawingPasses_ == before) Darstellungx();
 }
 
 TPassInputs TFInter::PassInputs() const {
