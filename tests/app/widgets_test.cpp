@@ -1,10 +1,13 @@
 #include "align_layout.h"
+#include "interval_timer.h"
 #include "panel.h"
 #include "spin_button.h"
 #include "track_bar.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +77,20 @@ TEST(SpinButton, PressRaisesTheClickOfItsPartAndReleaseStopsRepeating) {
     QTest::mousePress(&spin, Qt::RightButton, {}, QPoint(3, 3));
     EXPECT_EQ(top.count(), 1);
     EXPECT_EQ(bottom.count(), 1);
+}
+
+TEST(IntervalTimer, ZeroStopsAndTicksMissedWhileBusyAreNotMadeUp) {
+    TIntervalTimer timer(nullptr, "Timer1");
+    QSignalSpy ticks(&timer, &QTimer::timeout);
+    timer.SetInterval(1);
+    EXPECT_EQ(timer.Interval(), 1);
+    // Thirty periods pass while the thread is busy; the timer fires once, not thirty times.
+    QThread::msleep(30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks.count(), 1);
+    timer.SetInterval(0);
+    EXPECT_EQ(timer.Interval(), 0);
+    EXPECT_FALSE(timer.isActive());
 }
 
 TEST(AlignLayout, EdgePanelsKeepTheirSizeAndTheClientTakesTheRest) {
