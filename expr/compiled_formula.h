@@ -4,6 +4,7 @@
 // that reading the text anew would give.
 
 #include "elementary_functions.h"
+#include "operators.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,29 +13,45 @@
 
 // The program works on a stack whose top is held apart as the current value.
 enum class TOpcode : std::uint8_t {
-    Number,         // push the current value; the constant becomes the current value
-    LoadX,          // push; X
-    LoadP,          // push; ParamP as it is now
-    LoadQ,          // push; ParamQ
-    LoadR,          // push; ParamR
-    SyntaxError,    // EvalStatus := esSyntax
-    Negate,         // the current value negated
-    WholePart,      // "[...]"
-    Magnitude,      // "|...|"
-    Elementary,     // the elementary function of the current value
-    Special,        // the special keyword `code` of the current value
-    Operator,       // pop the left operand; the current value is the right one
-    OperatorNumber, // the current value is the left operand, the constant the right one
-    OperatorX,      // the current value is the left operand, X the right one
+    Number,      // push the current value; the constant becomes the current value
+    LoadX,       // push; X
+    LoadP,       // push; ParamP as it is now
+    LoadQ,       // push; ParamQ
+    LoadR,       // push; ParamR
+    SyntaxError, // EvalStatus := esSyntax
+    Negate,      // the current value negated
+    WholePart,   // "[...]"
+    Magnitude,   // "|...|"
+    Elementary,  // the elementary function of the current value
+    Special,     // the special keyword `code` of the current value
+    // Binary operators in three forms: the left operand popped and the current value as the
+    // right one; the current value and the constant; the current value and X. The four
+    // commonest operators have their own instructions, the rest call `apply`.
+    Add,
+    AddNumber,
+    AddX,
+    Subtract,
+    SubtractNumber,
+    SubtractX,
+    Multiply,
+    MultiplyNumber,
+    MultiplyX,
+    Divide,
+    DivideNumber,
+    DivideX,
+    Operator,
+    OperatorNumber,
+    OperatorX,
+    PowerBySmallWhole, // '^' with a constant exponent 0 to 4 in `code`
     End,
 };
 
 struct TInstruction {
     TOpcode opcode;
-    unsigned char op = 0; // operator character
-    int code = 0;         // function code of a special keyword
+    int code = 0; // function code of a special keyword, or a small exponent
     double number = 0;
     TElementaryFunction function = nullptr;
+    TOperatorFunction apply = nullptr;
 };
 
 struct TCompiledFormula {

@@ -3,16 +3,8 @@
 #include "fktint.h"
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 namespace {
-
-struct TCachedFormula {
-    std::string text;
-    TCompiledFormula formula;
-    std::uint64_t lastUse = 0;
-};
 
 // A formula and the auxiliary formulas it names are at most six texts in use at once. Every
 // entry found since the outermost evaluation began is stamped before anything is replaced,
@@ -21,7 +13,7 @@ constexpr std::size_t CacheSize = 16;
 static_assert(CacheSize > std::tuple_size_v<decltype(AuxFormulas)> + 1);
 
 std::array<TCachedFormula, CacheSize> Cache;
-std::size_t LastFound = 0;
+TCachedFormula* LastFound = Cache.data();
 std::uint64_t Clock = 0;
 
 TCachedFormula& LeastRecentlyUsed() {
@@ -45,11 +37,13 @@ TCachedFormula& FindOrCompile(std::string_view text) {
 
 } // namespace
 
-const TCompiledFormula& CachedFormula(std::string_view text) {
-    if (Cache[LastFound].text == text) return Cache[LastFound].formula;
-    Cache[LastFound].lastUse = ++Clock;
+const TCachedFormula* LastCachedFormula = LastFound;
+
+const TCompiledFormula& FindCachedFormula(std::string_view text) {
+    LastFound->lastUse = ++Clock;
     TCachedFormula& entry = FindOrCompile(text);
     entry.lastUse = ++Clock;
-    LastFound = static_cast<std::size_t>(&entry - Cache.data());
+    LastFound = &entry;
+    LastCachedFormula = LastFound;
     return entry.formula;
 }

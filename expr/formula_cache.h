@@ -3,8 +3,25 @@
 
 #include "compiled_formula.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
-// The compiled form of the (non-empty) `text`, compiled now if the cache lacks it, in place
-// of the least recently used entry. It stays valid while it runs, nested F1-F5 included.
-const TCompiledFormula& CachedFormula(std::string_view text);
+struct TCachedFormula {
+    std::string text;
+    TCompiledFormula formula;
+    std::uint64_t lastUse = 0;
+};
+
+// The entry found last; the same text is usually asked for again at once.
+extern const TCachedFormula* LastCachedFormula;
+
+// The compiled form of the (non-empty) `text` from the cache, compiled now in place of the
+// least recently used entry if the cache lacks it.
+const TCompiledFormula& FindCachedFormula(std::string_view text);
+
+// The same, checking the entry found last first. The result stays valid while it runs,
+// nested F1-F5 included.
+inline const TCompiledFormula& CachedFormula(std::string_view text) {
+    return LastCachedFormula->text == text ? LastCachedFormula->formula : FindCachedFormula(text);
+}

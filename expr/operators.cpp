@@ -44,7 +44,31 @@ bool IsWhole(Real v) {
     return v == std::trunc(v);
 }
 
+template <unsigned char Op>
+double OperatorOf(double left, double right) {
+    return ApplyOperator(Op, left, right);
+}
+
 } // namespace
+
+TOperatorFunction OperatorFunction(unsigned char op) {
+    switch (op) {
+    case '+': return OperatorOf<'+'>;
+    case '-': return OperatorOf<'-'>;
+    case ';': return OperatorOf<';'>;
+    case '<': return OperatorOf<'<'>;
+    case '>': return OperatorOf<'>'>;
+    case '&': return OperatorOf<'&'>;
+    case '#': return GeometricMean;
+    case '*':
+    case MiddleDot: return Product;
+    case '/': return Quotient;
+    case '%': return Remainder;
+    case '~': return BinomialCoefficient;
+    case '^': return Power;
+    default: return Root;
+    }
+}
 
 double GeometricMean(double l, double r) {
     const Real product = Real(l) * r;
@@ -93,11 +117,7 @@ double Root(double l, double r) {
 }
 
 double RaisePower(long double b, long double e, int threshold) {
-    if (e == 0) return 1;
-    if (e == 1) return static_cast<double>(b);
-    if (e == 2) return static_cast<double>(b * b);
-    if (e == 3) return static_cast<double>(b * b * b);
-    if (e == 4) return static_cast<double>((b * b) * (b * b));
+    if (e >= 0 && e <= 4 && IsWhole(e)) return SmallWholePower(b, static_cast<int>(e));
     if (e > 4 && e < 2147483647 && IsWhole(e)) {
         return WholePower(b, static_cast<std::int32_t>(e));
     }

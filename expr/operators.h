@@ -21,8 +21,21 @@ double RaisePower(long double base, long double exponent, int threshold);
 // A negative base to a whole exponent by logarithms, negated for odd exponents.
 double PowerNegativeBase(long double base, long double exponent);
 
+using TOperatorFunction = double (*)(double left, double right);
+
+// ApplyOperator with `op` fixed, for the compiled form of a formula.
+TOperatorFunction OperatorFunction(unsigned char op);
+
 // Most passes the binomial coefficient makes before it gives up (0, esDomain).
 inline constexpr int BinomialPassLimit = 100000;
+
+inline double Sum(double left, double right) {
+    return static_cast<double>(static_cast<long double>(left) + right);
+}
+
+inline double Difference(double left, double right) {
+    return static_cast<double>(static_cast<long double>(left) - right);
+}
 
 inline double Product(double left, double right) {
     if (std::fabs(left) >= ValueLimit || std::fabs(right) >= ValueLimit) {
@@ -40,13 +53,33 @@ inline double Quotient(double left, double right) {
     return static_cast<double>(static_cast<long double>(left) / right);
 }
 
+// base^n for a whole n from 0 to 4, by multiplication.
+inline double SmallWholePower(long double base, int n) {
+    switch (n) {
+    case 0: return 1;
+    case 1: return static_cast<double>(base);
+    case 2: return static_cast<double>(base * base);
+    case 3: return static_cast<double>(base * base * base);
+    default: return static_cast<double>((base * base) * (base * base));
+    }
+}
+
+// base^n with the exponent a whole number from 0 to 4 known in advance: Power(base, n).
+inline double PowerBySmallWhole(double base, int n) {
+    if (EvalStatus > esSyntax) {
+        EvalStatus = esDomain;
+        return 0;
+    }
+    return SmallWholePower(base, n);
+}
+
 // Result of `op` (one of + - # & < > ; * · / % ~ ^ \) on the operands; may set EvalStatus
 // and, for ';', ParamP. Sums and means go through long double like every operator.
 inline double ApplyOperator(unsigned char op, double left, double right) {
     using Real = long double;
     switch (op) {
-    case '+': return static_cast<double>(Real(left) + right);
-    case '-': return static_cast<double>(Real(left) - right);
+    case '+': return Sum(left, right);
+    case '-': return Difference(left, right);
     case ';': ParamP = right; return left;
     case '<': return left > right ? right : left;
     case '>': return left > right ? left : right;

@@ -1,8 +1,10 @@
 #include "program_recorder.h"
 
+#include "eval_context.h"
 #include "special_keywords.h"
 
 #include <algorithm>
+#include <cmath>
 
 TProgramRecorder::Value TProgramRecorder::Push(const TInstruction& instruction) {
     formula.program.push_back(instruction);
@@ -50,19 +52,46 @@ TProgramRecorder::Value TProgramRecorder::Magnitude(Value) {
     return Replace({.opcode = TOpcode::Magnitude});
 }
 
+namespace {
+
+// The first of the three instructions of the operator.
+TOpcode OperatorFamily(unsigned char op) {
+    switch (op) {
+    case '+': return TOpcode::Add;
+    case '-': return TOpcode::Subtract;
+    case '*':
+    case MiddleDot: return TOpcode::Multiply;
+    case '/': return TOpcode::Divide;
+    default: return TOpcode::Operator;
+    }
+}
+
+bool IsSmallWhole(double v) {
+    return v >= 0 && v <= 4 && v == std::trunc(v);
+}
+
+TOpcode WithRightOperand(TOpcode family, TOpcode right) {
+    const int offset = right == TOpcode::Number ? 1 : (right == TOpcode::LoadX ? 2 : 0);
+    return static_cast<TOpcode>(static_cast<int>(family) + offset);
+}
+
+} // namespace
+
 // A right operand that is a constant or X has no effects of its own, so reading it right
 // before the operator is the same as reading it in the operator.
 TProgramRecorder::Value TProgramRecorder::Operator(unsigned char op, Value, Value) {
-    TInstruction& last = formula.program.back();
     --depth;
-    if (last.opcode == TOpcode::Number) {
-        last.opcode = TOpcode::OperatorNumber;
-        last.op = op;
-    } else if (last.opcode == TOpcode::LoadX) {
-        last.opcode = TOpcode::OperatorX;
-        last.op = op;
+    const TOpcode family = OperatorFamily(op);
+    const TOperatorFunction apply = family == TOpcode::Operator ? OperatorFunction(op) : nullptr;
+    TInstruction& last = formula.program.back();
+    if (op == '^' && last.opcode == TOpcode::Number && IsSmallWhole(last.number)) {
+        last.opcode = TOpcode::PowerBySmallWhole;
+        last.code = static_cast<int>(last.number);
+    } else if (last.opcode == TOpcode::Number || last.opcode == TOpcode::LoadX) {
+        last.opcode = WithRightOperand(family, last.opcode);
+        last.apply = apply;
     } else {
-        formula.program.push_back({.opcode = TOpcode::Operator, .op = op});
+        formula.program.push_back({.opcode = family, .apply = apply});
     }
     return {};
 }
