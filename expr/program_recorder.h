@@ -27,8 +27,8 @@ class TProgramRecorder {
     void Finish();
 
   private:
-    Value Push(const TInstruction& instruction);
-    Value Replace(const TInstruction& instruction);
+    Value Push(const TInstruction& instruction);    // one that makes a new value
+    Value Replace(const TInstruction& instruction); // one that changes the current value
 
     TCompiledFormula& formula;
     std::size_t depth = 0;
