@@ -46,7 +46,7 @@ double Rounded(long double value) {
 void DrawGraph(TPlotContext& context) {
     const std::string_view formula = context.Inputs.Formula;
     const auto f = [&](int column) {
-        return context.Evaluate(formula, WorldX(column, context.OriginColumn));
+        return context.EvaluateCurve(formula, WorldX(column, context.OriginColumn));
     };
     context.Canvas.SetPen(QColor(0, 0, 255));
     CurveTrace trace(context);
@@ -67,7 +67,7 @@ void DrawCurvature(TPlotContext& context) {
 }
 
 double CurvatureAt(const TPlotContext& context, std::string_view formula, int column) {
-    const auto f = [&](double x) { return context.Evaluate(formula, x); };
+    const auto f = [&](double x) { return context.EvaluateCurve(formula, x); };
     const long double h = StepH;
     const double x = WorldX(column, context.OriginColumn);
     const double xPlusH = Rounded(x + h);

@@ -16,6 +16,6 @@ void DrawGraph(TPlotContext& context);
 // unless CB1 or CB2 is checked.
 void DrawCurvature(TPlotContext& context);
 
-// Signed curvature f'' / (1 + f'^2)^(3/2) at a column from forward differences; evaluates
-// f at x + h, x, x + 2h, x + h, in this order.
+// Signed curvature f'' / (1 + f'^2)^(3/2) at a column from forward differences; asks
+// EvaluateCurve for f at x + h, x, x + 2h, x + h, in this order.
 double CurvatureAt(const TPlotContext& context, std::string_view formula, int column);

@@ -3,24 +3,38 @@
 #include "axes.h"
 #include "coordinates.h"
 #include "fktint.h"
+#include "formula_side_effects.h"
 #include "graph_tangent_curvature.h"
 #include "plot_background.h"
+#include "sample_memo.h"
 
 #include <algorithm>
 
 namespace {
 
+// Distinct abscissas of the curves: the graph's columns -1 .. W and, for the curvature,
+// x + h and x + 2h where their rounding differs from the next columns'.
+std::size_t ExpectedAbscissas(int width) {
+    return 3 * (static_cast<std::size_t>(width) + 4);
+}
+
 void RunPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
-             const TFormulaEvaluator& evaluate) {
+             const TFormulaEvaluator& evaluate, TSampling sampling) {
     PlotCanvas canvas(bitmap);
     const int width = std::clamp(inputs.Width, 0, PixelLimit);
     const int height = std::clamp(inputs.Height, 0, PixelLimit);
     const int originRow = OriginRowFor(inputs.ScaleFactor);
     state.PlotOffsetX = PlotOffsetXFor(width, originRow);
+    TSampleMemo memo(evaluate, sampling == TSampling::ReuseValues ? ExpectedAbscissas(width) : 0);
+    const TFormulaEvaluator remembered = [&memo](std::string_view text, double x) {
+        return memo(text, x);
+    };
     TPlotContext context{.Canvas = canvas,
                          .Inputs = inputs,
                          .RunState = state,
                          .Evaluate = evaluate,
+                         .EvaluateCurve =
+                             sampling == TSampling::ReuseValues ? remembered : evaluate,
                          .W = width,
                          .H = height,
                          .OriginRow = originRow,
@@ -47,14 +61,21 @@ void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& stat
     Darstellungx(bitmap, inputs, state, evaluate);
 }
 
+void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+                  const TFormulaEvaluator& evaluate) {
+    const TSampling sampling =
+        FormulaMayHaveSideEffects(inputs.Formula) ? TSampling::InOrder : TSampling::ReuseValues;
+    Darstellungx(bitmap, inputs, state, evaluate, sampling);
+}
+
 // A null bitmap (a plot area of no size) still runs the whole pass, on a scratch pixel, so
 // that the run state and the evaluator's state move on as with any other size.
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
-                  const TFormulaEvaluator& evaluate) {
+                  const TFormulaEvaluator& evaluate, TSampling sampling) {
     if (!bitmap.isNull()) {
-        RunPass(bitmap, inputs, state, evaluate);
+        RunPass(bitmap, inputs, state, evaluate, sampling);
         return;
     }
     QImage scratch(1, 1, QImage::Format_RGB32);
-    RunPass(scratch, inputs, state, evaluate);
+    RunPass(scratch, inputs, state, evaluate, sampling);
 }

@@ -12,6 +12,12 @@
 // LastPointIndex into `state`.
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state);
 
-// The same pass with another source of formula values.
+// The same pass with another source of formula values; the curves reuse values unless
+// the formula text may have side effects.
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
                   const TFormulaEvaluator& evaluate);
+
+// The same pass with the sampling of the curves chosen by the caller; ReuseValues is only
+// sound for a formula without side effects.
+void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+                  const TFormulaEvaluator& evaluate, TSampling sampling);

@@ -2,6 +2,8 @@
 
 #include "coordinates.h"
 
+#include <vector>
+
 namespace {
 
 const QColor GridColor(192, 192, 192);
@@ -17,12 +19,12 @@ int GridPhase(int originRow) {
 
 // Lines at phase + spacing * a, a = 1, 2, ...: the first always, the next while it fits.
 void VerticalLines(TPlotContext& context, int phase, int spacing) {
+    std::vector<int> columns;
     for (int a = 1;; ++a) {
-        const int column = phase + spacing * a;
-        context.Canvas.MoveTo({column, 1});
-        context.Canvas.LineTo({column, context.H});
+        columns.push_back(phase + spacing * a);
         if (phase + spacing * (a + 1) > context.W) break;
     }
+    context.Canvas.VerticalLines(columns, 1, context.H);
 }
 
 void HorizontalLines(TPlotContext& context, int phase, int spacing) {

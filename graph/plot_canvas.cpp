@@ -4,19 +4,49 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
 
-// Nearest integer to numerator / denominator (denominator > 0), halves rounded up.
-std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator) {
-    const std::int64_t twice = 2 * numerator + denominator;
-    const std::int64_t twiceDenominator = 2 * denominator;
-    const std::int64_t quotient = twice / twiceDenominator;
-    return (twice % twiceDenominator < 0) ? quotient - 1 : quotient;
+// Floor of numerator / denominator (denominator > 0).
+std::int64_t FloorQuotient(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t quotient = numerator / denominator;
+    return (numerator % denominator < 0) ? quotient - 1 : quotient;
 }
+
+// The minor coordinate's offsets of a line, round(k * delta / steps) with halves rounded up,
+// for k = first, first + 1, ...; the remainder is carried from step to step instead of
+// dividing anew, which gives the same integers since |delta| <= steps.
+class RoundedSteps {
+  public:
+    RoundedSteps(std::int64_t first, std::int64_t delta, std::int64_t steps)
+        : twiceDelta_(2 * delta), twiceSteps_(2 * steps) {
+        const std::int64_t numerator = 2 * first * delta + steps;
+        offset_ = FloorQuotient(numerator, twiceSteps_);
+        remainder_ = numerator - offset_ * twiceSteps_;
+    }
+
+    std::int64_t Offset() const { return offset_; }
+
+    void Next() {
+        remainder_ += twiceDelta_;
+        if (remainder_ >= twiceSteps_) {
+            remainder_ -= twiceSteps_;
+            ++offset_;
+        } else if (remainder_ < 0) {
+            remainder_ += twiceSteps_;
+            --offset_;
+        }
+    }
+
+  private:
+    std::int64_t twiceDelta_;
+    std::int64_t twiceSteps_;
+    std::int64_t offset_ = 0;
+    std::int64_t remainder_ = 0;
+};
 
 struct StepRange {
     std::int64_t first;
@@ -38,10 +68,42 @@ StepRange VisibleSteps(std::int64_t start, int direction, std::int64_t steps, in
     return {low, std::max(low, high)};
 }
 
+// The pixels are written as 0xffRRGGBB, which these formats share for opaque colours.
+QImage& InPlotFormat(QImage& image) {
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: break;
+    default: image.convertTo(QImage::Format_RGB32);
+    }
+    return image;
+}
+
 } // namespace
 
-PlotCanvas::PlotCanvas(QImage& image) : image_(image), painter_(&image) {
+PlotCanvas::PlotCanvas(QImage& image)
+    : image_(InPlotFormat(image)), painter_(&image_), bits_(image_.bits()),
+      bytesPerLine_(image_.bytesPerLine()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
+    SetFont(painter_.font());
+}
+
+// White, the background of every pass, has four equal bytes and goes to memset.
+void PlotCanvas::FillRect(int left, int top, int right, int bottom, std::uint32_t pixel) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, image_.width());
+    bottom = std::min(bottom, image_.height());
+    if (left >= right) return;
+    const bool equalBytes = (pixel & 0xffu) * 0x01010101u == pixel;
+    const auto count = static_cast<std::size_t>(right - left);
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* const start = Scanline(y) + left;
+        if (equalBytes)
+            std::memset(start, static_cast<int>(pixel & 0xffu), count * sizeof pixel);
+        else
+            std::fill_n(start, count, pixel);
+    }
 }
 
 // Fills, row by row, the pixels whose points lie inside the polygon or on its border (even-odd
@@ -72,13 +134,14 @@ void PlotCanvas::FillPolygon(std::span<const QPoint> corners, QColor color) {
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
             const int left = static_cast<int>(std::ceil(crossings[i]));
             const int right = static_cast<int>(std::floor(crossings[i + 1]));
-            if (left <= right) painter_.fillRect(QRect(left, y, right - left + 1, 1), color);
+            if (left <= right) FillRect(left, y, right + 1, y + 1, color.rgb());
         }
     }
 }
 
 void PlotCanvas::SetPen(QColor color, TPenStyle style) {
     penColor_ = color;
+    penPixel_ = color.rgb();
     penStyle_ = style;
 }
 
@@ -92,6 +155,9 @@ void PlotCanvas::ClearBrush() {
 
 void PlotCanvas::SetFont(const QFont& font) {
     painter_.setFont(font);
+    const QFontMetrics metrics(font, &image_);
+    fontAscent_ = metrics.ascent();
+    fontHeight_ = metrics.height();
 }
 
 void PlotCanvas::MoveTo(QPoint point) {
@@ -104,7 +170,7 @@ void PlotCanvas::LineTo(QPoint point) {
 }
 
 // Walks the line one step along its major axis at a time, from the start pixel up to but
-// excluding the end pixel, and paints runs of pixels that share the minor coordinate.
+// excluding the end pixel; the minor coordinate is the exact rounding of the line's course.
 // Only the steps inside the image are walked, so far-away end points cost nothing.
 void PlotCanvas::PaintLine(QPoint from, QPoint to) {
     const std::int64_t dx = std::int64_t{to.x()} - from.x();
@@ -113,30 +179,60 @@ void PlotCanvas::PaintLine(QPoint from, QPoint to) {
     if (steps == 0) return;
     const bool alongX = std::abs(dx) >= std::abs(dy);
     const int direction = (alongX ? dx : dy) > 0 ? 1 : -1;
-    const StepRange range = alongX ? VisibleSteps(from.x(), direction, steps, image_.width())
-                                   : VisibleSteps(from.y(), direction, steps, image_.height());
-    const auto pixelAt = [&](std::int64_t k) {
-        return QPoint(static_cast<int>(from.x() + RoundedQuotient(k * dx, steps)),
-                      static_cast<int>(from.y() + RoundedQuotient(k * dy, steps)));
-    };
-    std::int64_t k = range.first;
-    while (k < range.end) {
-        const QPoint runStart = pixelAt(k);
-        std::int64_t runEnd = k + 1;
-        if (penStyle_ == TPenStyle::Dotted) {
-            if (k % 2 == 0) painter_.fillRect(QRect(runStart, runStart), penColor_);
-        } else {
-            while (runEnd < range.end && (alongX ? pixelAt(runEnd).y() == runStart.y()
-                                                 : pixelAt(runEnd).x() == runStart.x()))
-                ++runEnd;
-            const QPoint runLast = pixelAt(runEnd - 1);
-            painter_.fillRect(QRect(QPoint(std::min(runStart.x(), runLast.x()),
-                                           std::min(runStart.y(), runLast.y())),
-                                    QPoint(std::max(runStart.x(), runLast.x()),
-                                           std::max(runStart.y(), runLast.y()))),
-                              penColor_);
-        }
-        k = runEnd;
+    const std::int64_t majorStart = alongX ? from.x() : from.y();
+    const std::int64_t minorStart = alongX ? from.y() : from.x();
+    const int minorSize = alongX ? image_.height() : image_.width();
+    const StepRange range =
+        VisibleSteps(majorStart, direction, steps, alongX ? image_.width() : image_.height());
+    const std::int64_t minorDelta = alongX ? dy : dx;
+    const bool dotted = penStyle_ == TPenStyle::Dotted;
+    if (range.first >= range.end) return;
+    if (minorDelta == 0 && !dotted) {
+        PaintStraight(alongX, minorStart, majorStart + direction * range.first,
+                      majorStart + direction * (range.end - 1));
+        return;
+    }
+    RoundedSteps minorOffset(range.first, minorDelta, steps);
+    for (std::int64_t k = range.first; k < range.end; ++k, minorOffset.Next()) {
+        const std::int64_t minor = minorStart + minorOffset.Offset();
+        if ((dotted && k % 2 != 0) || minor < 0 || minor >= minorSize) continue;
+        const auto major = static_cast<int>(majorStart + direction * k);
+        if (alongX)
+            Scanline(static_cast<int>(minor))[major] = penPixel_;
+        else
+            Scanline(major)[minor] = penPixel_;
+    }
+}
+
+// A solid horizontal or vertical line between two pixels inside the image along its major
+// axis, both painted.
+void PlotCanvas::PaintStraight(bool alongX, std::int64_t minor, std::int64_t majorFrom,
+                               std::int64_t majorTo) {
+    if (minor < 0 || minor >= (alongX ? image_.height() : image_.width())) return;
+    const auto at = static_cast<int>(minor);
+    const auto low = static_cast<int>(std::min(majorFrom, majorTo));
+    const auto high = static_cast<int>(std::max(majorFrom, majorTo)) + 1;
+    if (alongX)
+        FillRect(low, at, high, at + 1, penPixel_);
+    else
+        FillRect(at, low, at + 1, high, penPixel_);
+}
+
+// Row by row, so that a batch of grid lines sweeps the bitmap once instead of striding down
+// every column.
+void PlotCanvas::VerticalLines(std::span<const int> columns, int fromRow, int toRow) {
+    std::vector<int> visible;
+    std::ranges::copy_if(columns, std::back_inserter(visible),
+                         [this](int column) { return column >= 0 && column < image_.width(); });
+    const int direction = toRow > fromRow ? 1 : -1;
+    const std::int64_t steps = std::abs(std::int64_t{toRow} - fromRow);
+    const StepRange range = VisibleSteps(fromRow, direction, steps, image_.height());
+    const bool dotted = penStyle_ == TPenStyle::Dotted;
+    for (std::int64_t k = range.first; k < range.end; ++k) {
+        if (dotted && k % 2 != 0) continue;
+        std::uint32_t* const line = Scanline(static_cast<int>(fromRow + direction * k));
+        for (const int column : visible)
+            line[column] = penPixel_;
     }
 }
 
@@ -146,7 +242,7 @@ QPen PlotCanvas::OutlinePen() const {
 
 void PlotCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
-    if (brush_) painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), *brush_);
+    if (brush_) FillRect(left, top, right, bottom, brush_->rgb());
     const TPenStyle style = penStyle_;
     penStyle_ = TPenStyle::Solid;
     MoveTo({left, top});
@@ -161,6 +257,7 @@ void PlotCanvas::Rectangle(int left, int top, int right, int bottom) {
 void PlotCanvas::Ellipse(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
     painter_.setPen(OutlinePen());
+    painterPenIsText_ = false;
     painter_.setBrush(brush_ ? QBrush(*brush_) : QBrush(Qt::NoBrush));
     painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
@@ -178,11 +275,14 @@ void PlotCanvas::Polygon(std::span<const QPoint> corners) {
 }
 
 void PlotCanvas::TextOut(QPoint topLeft, const QString& text) {
-    const QFontMetrics metrics(painter_.font(), &image_);
-    if (brush_)
-        painter_.fillRect(
-            QRect(topLeft.x(), topLeft.y(), metrics.horizontalAdvance(text), metrics.height()),
-            *brush_);
-    painter_.setPen(QPen(Qt::black));
-    painter_.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    if (brush_) {
+        const int advance = QFontMetrics(painter_.font(), &image_).horizontalAdvance(text);
+        FillRect(topLeft.x(), topLeft.y(), topLeft.x() + advance, topLeft.y() + fontHeight_,
+                 brush_->rgb());
+    }
+    if (!painterPenIsText_) {
+        painter_.setPen(QPen(Qt::black));
+        painterPenIsText_ = true;
+    }
+    painter_.drawText(QPoint(topLeft.x(), topLeft.y() + fontAscent_), text);
 }

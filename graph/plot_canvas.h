@@ -2,7 +2,8 @@
 // The drawing surface of a pass, with the pixel rules the plot is laid out by: a line
 // leaves out its end pixel, an ellipse's box leaves out its right and bottom edge, and a
 // text hangs from its top-left corner, on the brush colour or, with a clear brush, on
-// whatever lies beneath. Nothing is antialiased except the glyphs of texts.
+// whatever lies beneath. Nothing is antialiased except the glyphs of texts. Lines and fills
+// are written straight into the scanlines; colours are painted opaque.
 
 #include <QColor>
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -17,7 +19,8 @@ enum class TPenStyle { Solid, Dotted };
 
 class PlotCanvas {
   public:
-    // Paints into `image`, which must not be null.
+    // Paints into `image`, which must not be null; an image of another format than 32-bit
+    // (A)RGB is converted to Format_RGB32 first.
     explicit PlotCanvas(QImage& image);
 
     void SetPen(QColor color, TPenStyle style = TPenStyle::Solid);
@@ -28,6 +31,10 @@ class PlotCanvas {
     void MoveTo(QPoint point);
     // Draws from the pen position to `point` without painting `point` itself.
     void LineTo(QPoint point);
+
+    // Lines from (column, fromRow) to (column, toRow) for each of `columns`, the same pixels
+    // as one MoveTo and LineTo per column, painted row by row; leaves the pen position.
+    void VerticalLines(std::span<const int> columns, int fromRow, int toRow);
 
     // Boxes run from (left, top) to (right, bottom), right and bottom exclusive; the
     // outline uses the pen, the inside the brush.
@@ -40,13 +47,26 @@ class PlotCanvas {
 
   private:
     void PaintLine(QPoint from, QPoint to);
+    void PaintStraight(bool alongX, std::int64_t minor, std::int64_t majorFrom,
+                       std::int64_t majorTo);
     void FillPolygon(std::span<const QPoint> corners, QColor color);
+    // Fills the part of the box inside the image.
+    void FillRect(int left, int top, int right, int bottom, std::uint32_t pixel);
+    std::uint32_t* Scanline(int y) const {
+        return reinterpret_cast<std::uint32_t*>(bits_ + y * bytesPerLine_);
+    }
     QPen OutlinePen() const;
 
     QImage& image_;
     QPainter painter_;
+    unsigned char* bits_;
+    qsizetype bytesPerLine_;
     QColor penColor_ = Qt::black;
+    std::uint32_t penPixel_ = 0;
     TPenStyle penStyle_ = TPenStyle::Solid;
     std::optional<QColor> brush_;
     QPoint penPosition_;
+    int fontAscent_ = 0; // of the painter's font on this image
+    int fontHeight_ = 0;
+    bool painterPenIsText_ = false;
 };

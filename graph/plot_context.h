@@ -35,11 +35,16 @@ struct TPlotRunState {
 // Value of a formula text at an abscissa; EvaluateFormula in the program.
 using TFormulaEvaluator = std::function<double(std::string_view, double)>;
 
+// How the graph and the curvature obtain their values of f: every evaluation in the order
+// the drawing prescribes, or each abscissa once, which a formula without side effects allows.
+enum class TSampling { InOrder, ReuseValues };
+
 struct TPlotContext {
     PlotCanvas& Canvas;
     const TPassInputs& Inputs;
     TPlotRunState& RunState;
-    const TFormulaEvaluator& Evaluate;
+    const TFormulaEvaluator& Evaluate;      // A and B, always evaluated
+    const TFormulaEvaluator& EvaluateCurve; // the graph and the curvature, as TSampling says
     int W = 0;
     int H = 0;
     int OriginRow = 0;

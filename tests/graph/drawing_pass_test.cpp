@@ -38,17 +38,6 @@ TEST(DrawingPass, MarkerOfAIsARedDotWithItsLetterOnWhite) {
     EXPECT_EQ(CountColorInRect(pass.image, letterBox, PaperFine), 0) << "opaque white background";
 }
 
-// Records the abscissas in the order the pass asks for them.
-struct EvaluationLog {
-    std::vector<double> abscissas;
-    TFormulaEvaluator Evaluator() {
-        return [this](std::string_view, double x) {
-            abscissas.push_back(x);
-            return x * x;
-        };
-    }
-};
-
 struct OrderCase {
     const char* name;
     bool cb1;
@@ -59,9 +48,11 @@ struct OrderCase {
 
 class EvaluationOrder : public testing::TestWithParam<OrderCase> {};
 
+// A formula that draws random numbers is evaluated in exactly the prescribed order.
 TEST_P(EvaluationOrder, GraphThenCurvatureThenAAndB) {
     const OrderCase& c = GetParam();
     TPassInputs inputs = BuiltInInputs();
+    inputs.Formula = "MCARLO(0)*X";
     inputs.CB1Checked = c.cb1;
     inputs.CB2Checked = c.cb2;
     inputs.CB3Checked = inputs.CB4Checked = true;

@@ -14,18 +14,33 @@ TPassInputs BuiltInInputs() {
     return inputs;
 }
 
-TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate) {
+namespace {
+
+// A bitmap of the plot's size and the run state the window's configuration leaves behind.
+TRenderedPass Unpainted(const TPassInputs& inputs) {
     TRenderedPass pass{QImage(inputs.Width, inputs.Height, QImage::Format_RGB32), {}};
     const int originRow = ScaledLength(200, inputs.ScaleFactor);
     pass.state.Points[0] = {originRow, originRow};
+    return pass;
+}
+
+} // namespace
+
+TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate) {
+    TRenderedPass pass = Unpainted(inputs);
     Darstellungx(pass.image, inputs, pass.state, evaluate);
     return pass;
 }
 
+TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate,
+                         TSampling sampling) {
+    TRenderedPass pass = Unpainted(inputs);
+    Darstellungx(pass.image, inputs, pass.state, evaluate, sampling);
+    return pass;
+}
+
 TRenderedPass RenderPass(const TPassInputs& inputs) {
-    TRenderedPass pass{QImage(inputs.Width, inputs.Height, QImage::Format_RGB32), {}};
-    const int originRow = ScaledLength(200, inputs.ScaleFactor);
-    pass.state.Points[0] = {originRow, originRow};
+    TRenderedPass pass = Unpainted(inputs);
     Darstellungx(pass.image, inputs, pass.state);
     return pass;
 }

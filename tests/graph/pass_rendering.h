@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <vector>
 
 // The window's start: 826 x 672, graph paper and axes on, CB1 checked, A at the origin.
 TPassInputs BuiltInInputs();
@@ -17,9 +18,22 @@ struct TRenderedPass {
 // Entry 0 of Points is the origin, as the window's configuration leaves it.
 TRenderedPass RenderPass(const TPassInputs& inputs);
 TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate);
+TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate,
+                         TSampling sampling);
 
 // f(x) = value everywhere; ValueLimit keeps every curve and A out of sight.
 TFormulaEvaluator Constant(double value);
+
+// f(x) = x * x, recording the abscissas in the order the pass asks for them.
+struct EvaluationLog {
+    std::vector<double> abscissas;
+    TFormulaEvaluator Evaluator() {
+        return [this](std::string_view, double x) {
+            abscissas.push_back(x);
+            return x * x;
+        };
+    }
+};
 
 inline const QColor GraphBlue(0, 0, 255);
 inline const QColor CurvatureRed(255, 0, 0);

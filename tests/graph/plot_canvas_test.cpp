@@ -1,6 +1,8 @@
 #include "plot_canvas.h"
 
 #include <QPoint>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
@@ -93,6 +95,103 @@ TEST(Lines, ConsecutiveLinesJoinWithoutGapOrOverlap) {
         canvas.LineTo({4, 3});
     }
     EXPECT_EQ(PixelsOfColor(image, Qt::black), (PixelSet{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}}));
+}
+
+// The pixel at step k of a line of `steps` steps: each coordinate moved by k * delta / steps,
+// rounded to the nearest integer with halves rounded up.
+PixelSet RoundedLine(QPoint from, QPoint to, int width, int height) {
+    const auto rounded = [](long long numerator, long long steps) {
+        const long long twice = 2 * numerator + steps;
+        return twice >= 0 ? twice / (2 * steps) : -((-twice + 2 * steps - 1) / (2 * steps));
+    };
+    const long long dx = to.x() - from.x();
+    const long long dy = to.y() - from.y();
+    const long long steps = std::max(std::abs(dx), std::abs(dy));
+    PixelSet pixels;
+    for (long long k = 0; k < steps; ++k) {
+        const long long x = from.x() + rounded(k * dx, steps);
+        const long long y = from.y() + rounded(k * dy, steps);
+        if (x >= 0 && x < width && y >= 0 && y < height) pixels.insert({int(x), int(y)});
+    }
+    return pixels;
+}
+
+// Lines of every slope from inside the bitmap and from far outside it, which starts the
+// walk at its first visible step.
+TEST(Lines, EveryCourseIsTheRoundedLine) {
+    std::vector<QPoint> ends;
+    for (int t = -9; t <= 9; ++t)
+        for (const QPoint end : {QPoint(t, -9), QPoint(t, 9), QPoint(-9, t), QPoint(9, t)})
+            ends.push_back(end + QPoint(10, 10));
+    for (const QPoint from : {QPoint(10, 10), QPoint(-1000, 3), QPoint(17, 977), QPoint(-333, -77)})
+        for (const QPoint to : ends) {
+            SCOPED_TRACE(testing::Message()
+                         << from.x() << "," << from.y() << " to " << to.x() << "," << to.y());
+            QImage image = WhiteImage(21, 21);
+            {
+                PlotCanvas canvas(image);
+                canvas.SetPen(Qt::black);
+                canvas.MoveTo(from);
+                canvas.LineTo(to);
+            }
+            ASSERT_EQ(PixelsOfColor(image, Qt::black), RoundedLine(from, to, 21, 21));
+        }
+}
+
+struct BatchCase {
+    const char* name;
+    TPenStyle style;
+    int fromRow;
+    int toRow;
+};
+
+class VerticalBatch : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(VerticalBatch, PaintsLikeOneLinePerColumn) {
+    const BatchCase& c = GetParam();
+    const std::vector<int> columns = {-4, 0, 3, 7, 11, 12, 40};
+    QImage batched = WhiteImage(12, 10);
+    QImage single = WhiteImage(12, 10);
+    {
+        PlotCanvas canvas(batched);
+        canvas.SetPen(Qt::gray, c.style);
+        canvas.VerticalLines(columns, c.fromRow, c.toRow);
+    }
+    {
+        PlotCanvas canvas(single);
+        canvas.SetPen(Qt::gray, c.style);
+        for (const int column : columns) {
+            canvas.MoveTo({column, c.fromRow});
+            canvas.LineTo({column, c.toRow});
+        }
+    }
+    EXPECT_FALSE(PixelsOfColor(batched, Qt::gray).empty());
+    EXPECT_TRUE(batched == single);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, VerticalBatch,
+                         testing::Values(BatchCase{"Solid", TPenStyle::Solid, 1, 10},
+                                         BatchCase{"Dotted", TPenStyle::Dotted, 1, 10},
+                                         BatchCase{"DottedFromAbove", TPenStyle::Dotted, -5, 7},
+                                         BatchCase{"Upwards", TPenStyle::Dotted, 8, -3},
+                                         BatchCase{"PastTheBottom", TPenStyle::Solid, 6, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Formats, OtherBitmapsBecome32BitAndKeepTheirPicture) {
+    for (const QImage::Format format :
+         {QImage::Format_RGB888, QImage::Format_ARGB32_Premultiplied, QImage::Format_Indexed8}) {
+        SCOPED_TRACE(format);
+        QImage image = WhiteImage(12, 12).convertToFormat(format);
+        {
+            PlotCanvas canvas(image);
+            canvas.SetPen(QColor(192, 255, 255));
+            canvas.MoveTo({1, 1});
+            canvas.LineTo({9, 1});
+        }
+        EXPECT_EQ(image.depth(), 32);
+        EXPECT_EQ(PixelsOfColor(image, QColor(192, 255, 255)).size(), 8u);
+        EXPECT_EQ(PixelsOfColor(image, Qt::white).size(), 144u - 8u);
+    }
 }
 
 TEST(Lines, DottedPenPaintsEveryOtherPixelFromTheStart) {

@@ -1,0 +1,143 @@
+// A formula without side effects lets the curves evaluate each abscissa once; the picture,
+// the run state and the evaluator's state must come out as with every evaluation in order.
+#include "fktint.h"
+#include "formula_side_effects.h"
+#include "pass_rendering.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(FormulaSideEffects, EveryWayToSetPDrawOrRunAnAuxiliaryFormula) {
+    const struct {
+        const char* text;
+        bool sideEffects;
+    } cases[] = {
+        {"X*SIN(X+1)", false}, {"EXP(0-X^2)", false}, {"", false},         {"P*X", false},
+        {"GAMMA(X)", false},   {"M(X)", false},       {"LO(X)", false},    {"ARCCOS(X)", false},
+        {"LOG(X;2)", true},    {"X;1", true},         {"MCARLO(6)", true}, {"MC(6)", true},
+        {"MCA(X)+1", true},    {"M C(6)", true},      {"M\tC(6)", true},   {"F1(X)", true},
+        {"F(X)", true},        {"X+F5(X)", true},     {"FRAC(X)", true},   {"X*F", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormulaMayHaveSideEffects(c.text), c.sideEffects);
+    }
+}
+
+struct ReuseCase {
+    const char* name;
+    const char* formula;
+    int width;
+    int height;
+    bool fullWidth;
+    int trackPos1;
+};
+
+class SampleReuse : public testing::TestWithParam<ReuseCase> {
+  protected:
+    struct Outcome {
+        TRenderedPass pass;
+        int evaluations = 0;
+        std::uint8_t status = 0;
+        double paramP = 0;
+    };
+
+    // The pass from a fresh evaluator state with P = 0.5, counting the evaluations.
+    static Outcome Render(const TPassInputs& inputs, std::optional<TSampling> sampling) {
+        ResetEvaluatorState();
+        ParamP = 0.5;
+        Outcome outcome;
+        const TFormulaEvaluator evaluate = [&outcome](std::string_view text, double x) {
+            ++outcome.evaluations;
+            return EvaluateFormula(text, x);
+        };
+        outcome.pass =
+            sampling ? RenderPass(inputs, evaluate, *sampling) : RenderPass(inputs, evaluate);
+        outcome.status = EvalStatus;
+        outcome.paramP = ParamP;
+        return outcome;
+    }
+};
+
+TEST_P(SampleReuse, GivesThePictureAndStateOfEvaluatingInOrder) {
+    const ReuseCase& c = GetParam();
+    TPassInputs inputs = BuiltInInputs();
+    inputs.Formula = c.formula;
+    inputs.Width = c.width;
+    inputs.Height = c.height;
+    inputs.ScaleFactor = std::min(c.width, c.height) / 400.0;
+    inputs.CB2Checked = c.fullWidth;
+    inputs.CB3Checked = inputs.CB4Checked = true;
+    inputs.TrackPos1 = c.trackPos1;
+    const Outcome inOrder = Render(inputs, TSampling::InOrder);
+    const Outcome reused = Render(inputs, std::nullopt);
+    EXPECT_LT(reused.evaluations, inOrder.evaluations) << "values were reused";
+    EXPECT_TRUE(reused.pass.image == inOrder.pass.image);
+    EXPECT_EQ(reused.pass.state.Points[1].y, inOrder.pass.state.Points[1].y);
+    EXPECT_EQ(reused.pass.state.Points[2].y, inOrder.pass.state.Points[2].y);
+    EXPECT_EQ(reused.status, inOrder.status) << "B is evaluated last either way";
+    EXPECT_EQ(reused.paramP, inOrder.paramP);
+}
+
+// Beyond 10000 pixels the memo fills up and the remaining abscissas are evaluated anew.
+INSTANTIATE_TEST_SUITE_P(Formulas, SampleReuse,
+                         testing::Values(ReuseCase{"BuiltIn", "X*SIN(X+1)", 826, 672, true, 25},
+                                         ReuseCase{"Pole", "1/X", 826, 672, true, 0},
+                                         ReuseCase{"Tangent", "TAN(X)", 1920, 1080, true, -137},
+                                         ReuseCase{"DomainErrors", "LN(X)+SQRT(X-1)", 826, 672,
+                                                   false, 60},
+                                         ReuseCase{"ReadsP", "X*P", 300, 800, true, 10},
+                                         ReuseCase{"Steps", "INT(X*3)/3", 826, 672, true, 7},
+                                         ReuseCase{"SyntaxError", "X+2Y+1", 826, 672, false, 0},
+                                         ReuseCase{"Empty", "", 400, 400, true, 0},
+                                         ReuseCase{"WiderThanTheMemo", "X", 25000, 20, true, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SampleReuse, EvaluatesEachAbscissaOnceAndThenAAndB) {
+    TPassInputs inputs = BuiltInInputs();
+    inputs.Formula = "X*X";
+    inputs.CB2Checked = true;
+    inputs.TrackPos1 = 25;
+    EvaluationLog inOrder;
+    RenderPass(inputs, inOrder.Evaluator(), TSampling::InOrder);
+    EvaluationLog reused;
+    RenderPass(inputs, reused.Evaluator());
+    const auto bitsOf = [](const std::vector<double>& xs, std::size_t count) {
+        std::multiset<std::uint64_t> bits;
+        for (std::size_t i = 0; i < count; ++i)
+            bits.insert(std::bit_cast<std::uint64_t>(xs[i]));
+        return bits;
+    };
+    const std::vector<double>& xs = reused.abscissas;
+    ASSERT_GE(xs.size(), 2u);
+    const std::multiset<std::uint64_t> curves = bitsOf(xs, xs.size() - 2);
+    const std::multiset<std::uint64_t> all =
+        bitsOf(inOrder.abscissas, inOrder.abscissas.size() - 2);
+    EXPECT_EQ(std::set<std::uint64_t>(curves.begin(), curves.end()).size(), curves.size())
+        << "no abscissa twice";
+    EXPECT_EQ(std::set<std::uint64_t>(curves.begin(), curves.end()),
+              std::set<std::uint64_t>(all.begin(), all.end()));
+    EXPECT_DOUBLE_EQ(xs[xs.size() - 2], 0.5);
+    EXPECT_DOUBLE_EQ(xs.back(), 0.52);
+}
+
+// Graph 826 + 3, curvature up to A 4 * (386 + 3), then A and B: one draw each.
+TEST(SampleReuse, RandomFormulaDrawsAtEveryEvaluation) {
+    TPassInputs inputs = BuiltInInputs();
+    inputs.Formula = "MCARLO(0)*X";
+    ResetEvaluatorState();
+    RenderPass(inputs);
+    std::uint32_t expected = 0;
+    for (int draw = 0; draw < 829 + 4 * 389 + 2; ++draw)
+        expected = expected * 134775813u + 1;
+    EXPECT_EQ(RandomState, expected);
+}
+
+} // namespace
