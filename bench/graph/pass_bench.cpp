@@ -1,13 +1,19 @@
-// One drawing pass with every layer on, against the floor of clearing a bitmap of the same
-// size and copying it once, as the window does with each picture.
+// One drawing pass with every layer on, against the floor of any redraw: clearing a bitmap
+// of the same size and copying it once, as the window does with each picture. The pass and
+// the floor alternate within one benchmark, so that both see the same load on the machine;
+// the counters give their medians over the iterations and the ratio of the two.
 #include "drawing_pass.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 TPassInputs FullPass(int width, int height) {
     TPassInputs inputs;
@@ -22,32 +28,58 @@ TPassInputs FullPass(int width, int height) {
     return inputs;
 }
 
-void BM_Pass(benchmark::State& state) {
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+void ClearAndCopy(QImage& bitmap, QImage& screen) {
+    bitmap.fill(Qt::white);
+    QPainter painter(&screen);
+    painter.drawImage(0, 0, bitmap);
+}
+
+// Iteration time is the pass's; the floor runs between passes on its own bitmaps.
+void BM_PassAgainstFloor(benchmark::State& state) {
     const TPassInputs inputs = FullPass(int(state.range(0)), int(state.range(1)));
     QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
+    QImage floorBitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
+    QImage screen(inputs.Width, inputs.Height, QImage::Format_RGB32);
     TPlotRunState runState;
+    std::vector<double> passTimes;
+    std::vector<double> floorTimes;
     for (auto _ : state) {
+        const Clock::time_point passStart = Clock::now();
         Darstellungx(bitmap, inputs, runState);
         benchmark::DoNotOptimize(bitmap.constBits());
-    }
-}
-
-void BM_ClearAndCopy(benchmark::State& state) {
-    const int width = int(state.range(0));
-    const int height = int(state.range(1));
-    QImage bitmap(width, height, QImage::Format_RGB32);
-    QImage screen(width, height, QImage::Format_RGB32);
-    for (auto _ : state) {
-        bitmap.fill(Qt::white);
-        QPainter painter(&screen);
-        painter.drawImage(0, 0, bitmap);
-        painter.end();
+        const Clock::time_point floorStart = Clock::now();
+        ClearAndCopy(floorBitmap, screen);
         benchmark::DoNotOptimize(screen.constBits());
+        const Clock::time_point floorEnd = Clock::now();
+        passTimes.push_back(Milliseconds(floorStart - passStart));
+        floorTimes.push_back(Milliseconds(floorEnd - floorStart));
+        state.SetIterationTime(std::chrono::duration<double>(floorStart - passStart).count());
     }
+    const double pass = Median(passTimes);
+    const double floor = Median(floorTimes);
+    state.counters["pass_ms"] = pass;
+    state.counters["floor_ms"] = floor;
+    state.counters["pass_over_floor"] = pass / floor;
 }
 
-BENCHMARK(BM_Pass)->Args({826, 672})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClearAndCopy)->Args({826, 672})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassAgainstFloor)
+    ->Args({826, 672})
+    ->Args({1920, 1080})
+    ->UseManualTime()
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
