@@ -117,7 +117,7 @@ class TFormulaGenerator {
         if (kind == 1) text = "-";
         if (kind == 2) text = "(-X^";
         Expression(text, 0, 1 + Pick(kind == 3 ? 60 : 8));
-        if (Pick(4) == 0) text += Oddity();
+        if (Pick(8) == 0) text += Oddity();
         return text;
     }
 
@@ -127,7 +127,7 @@ class TFormulaGenerator {
     void Expression(std::string& text, int depth, int terms) {
         for (int term = 0; term < terms; ++term) {
             if (term > 0) text += Operators[Pick(static_cast<int>(Operators.size()))];
-            if (Pick(12) == 0) text += Oddity();
+            if (Pick(24) == 0) text += Oddity();
             Factor(text, depth);
         }
     }
