@@ -84,7 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         state.ScriptLines.emplace_back(line);
     TCheckingTarget target;
     const TRunState start = state;
-    RunWithinTimeLimit([&] { RunAsTheWindowDoes(state, target); }, [&] { state = start; },
+    RunWithinTimeLimit([&] { RunAsTheWindowDoes(state, target); },
+                       [&] {
+                           state = start;
+                           RunAsTheWindowDoes(state, target);
+                       },
                        [&] { return std::to_string(state.ScriptLines.size()) + " lines"; });
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "fuzz_input.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,15 @@ void TEvaluatorState::Restore() const {
     ParamR = R;
     AuxFormulas = Aux;
     RandomState = Random;
+}
+
+bool TEvaluatorState::operator==(const TEvaluatorState& other) const {
+    return Status == other.Status && SameBits(P, other.P) && SameBits(Q, other.Q) &&
+           SameBits(R, other.R) && Aux == other.Aux && Random == other.Random;
+}
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 std::string DescribeEvaluation(std::string_view formula, double x) {
@@ -36,10 +46,16 @@ std::string DescribeEvaluation(std::string_view formula, double x) {
     return text + abscissa;
 }
 
-double CheckedEvaluation(std::string_view formula, double x) {
+double CheckedEvaluation(std::string_view formula, double x, TEvaluator evaluator) {
     const TEvaluatorState before = TEvaluatorState::Current();
     double value = 0;
-    RunWithinTimeLimit([&] { value = EvaluateFormula(formula, x); }, [&] { before.Restore(); },
+    // Blanks are dropped when a formula is read, so the retry reads the same formula but
+    // misses the cache of compiled formulas and compiles it again.
+    const auto retry = [&] {
+        before.Restore();
+        value = evaluator(std::string(formula) + ' ', x);
+    };
+    RunWithinTimeLimit([&] { value = evaluator(formula, x); }, retry,
                        [&] { return DescribeEvaluation(formula, x); });
     // NaN may flow, but nothing above the limit and no status outside the five.
     if (value > ValueLimit || EvalStatus > esRange) {

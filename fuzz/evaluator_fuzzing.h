@@ -19,11 +19,18 @@ struct TEvaluatorState {
 
     static TEvaluatorState Current();
     void Restore() const;
+    // Equal to the last bit (NaN payloads included).
+    bool operator==(const TEvaluatorState& other) const;
 };
+
+bool SameBits(double a, double b);
 
 // The formula (bytes outside ASCII as \xNN) and the abscissa, exactly, for a report.
 std::string DescribeEvaluation(std::string_view formula, double x);
 
-// EvaluateFormula under the time limit; aborts when the result or EvalStatus leaves the
-// values the evaluator promises.
-double CheckedEvaluation(std::string_view formula, double x);
+using TEvaluator = double (*)(std::string_view, double);
+
+// `evaluator` under the time limit; aborts when the result or EvalStatus leaves the values
+// the evaluator promises.
+double CheckedEvaluation(std::string_view formula, double x,
+                         TEvaluator evaluator = EvaluateFormula);

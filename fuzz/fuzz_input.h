@@ -20,23 +20,24 @@ std::chrono::nanoseconds ThreadCpuTime();
 // Anything slower than this is a finding.
 inline constexpr std::chrono::milliseconds RunTimeLimit{10};
 
-// Runs `work` and aborts, printing describe(), when it takes longer than RunTimeLimit twice:
-// `restart` puts back what the first run changed before the second one, so a one-off stall
-// (first touch of a table, page faults) is not reported.
-template <typename Work, typename Restart, typename Describe>
-void RunWithinTimeLimit(const Work& work, const Restart& restart, const Describe& describe);
+// Runs `work`; when it takes longer than RunTimeLimit, runs `retry` (the same work done
+// afresh) and aborts, printing describe(), if that is too slow as well. A busy machine or a
+// first touch of memory can stall one run; a slow input is slow every time.
+template <typename Work, typename Retry, typename Describe>
+void RunWithinTimeLimit(const Work& work, const Retry& retry, const Describe& describe);
 
 // Prints what was too slow and aborts, so libFuzzer keeps the input.
 [[noreturn]] void ReportSlowRun(const std::string& what, std::chrono::nanoseconds took);
 
-template <typename Work, typename Restart, typename Describe>
-void RunWithinTimeLimit(const Work& work, const Restart& restart, const Describe& describe) {
-    auto start = ThreadCpuTime();
+template <typename Work>
+std::chrono::nanoseconds CpuTimeOf(const Work& work) {
+    const auto start = ThreadCpuTime();
     work();
-    if (ThreadCpuTime() - start <= RunTimeLimit) return;
-    restart();
-    start = ThreadCpuTime();
-    work();
-    const auto took = ThreadCpuTime() - start;
-    if (took > RunTimeLimit) ReportSlowRun(describe(), took);
+    return ThreadCpuTime() - start;
+}
+
+template <typename Work, typename Retry, typename Describe>
+void RunWithinTimeLimit(const Work& work, const Retry& retry, const Describe& describe) {
+    if (CpuTimeOf(work) <= RunTimeLimit) return;
+    if (const auto took = CpuTimeOf(retry); took > RunTimeLimit) ReportSlowRun(describe(), took);
 }

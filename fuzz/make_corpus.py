@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora: the formulas of the test tables, generated formulas, and
-configuration scripts (the built-in one, cut and varied). Run from anywhere; it replaces
-fuzz/corpus/."""
+"""Writes the seed corpora into fuzz/corpus/: the formulas of the test tables, generated
+formulas, and configuration scripts (the built-in one, cut and varied). Files already there
+(inputs of past findings) stay."""
 import hashlib
 import pathlib
 import re
-import shutil
 import struct
 
 FUZZ = pathlib.Path(__file__).resolve().parent
@@ -109,8 +108,7 @@ def scripts():
 
 def write(target, inputs):
     folder = CORPUS / target
-    shutil.rmtree(folder, ignore_errors=True)
-    folder.mkdir(parents=True)
+    folder.mkdir(parents=True, exist_ok=True)
     for data in inputs:
         (folder / hashlib.sha1(data).hexdigest()).write_bytes(data)
 
@@ -123,6 +121,7 @@ def main():
                 for i, f in enumerate(generated_formulas())]
     write("evaluate_formula_fuzzer", singles)
     write("evaluation_sequence_fuzzer", sequences(rows))
+    write("compiled_vs_literal_fuzzer", sequences(rows))
     write("config_script_fuzzer", scripts())
 
 
