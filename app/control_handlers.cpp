@@ -148,6 +148,7 @@ void TFInter::ConnectHandlers() {
     ConnectSliders();
     ConnectSwitches();
     // Typing in E1 redraws nothing; Return asks for the new picture as "Darstellung" does.
+    // E2 to E4, D3, LB2 and M2 have no handler.
     connect(E1, &QLineEdit::returnPressed, this, &TFInter::B1C);
     connect(D1, &QPushButton::clicked, this, &TFInter::B1C);
     connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
