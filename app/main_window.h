@@ -12,7 +12,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
