@@ -9,14 +9,9 @@
 #include "sample_memo.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
-
-// Distinct abscissas of the curves: the graph's columns -1 .. W and, for the curvature,
-// x + h and x + 2h where their rounding differs from the next columns'.
-std::size_t ExpectedAbscissas(int width) {
-    return 3 * (static_cast<std::size_t>(width) + 4);
-}
 
 void RunPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
              const TFormulaEvaluator& evaluate, TSampling sampling) {
@@ -25,20 +20,22 @@ void RunPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
     const int height = std::clamp(inputs.Height, 0, PixelLimit);
     const int originRow = OriginRowFor(inputs.ScaleFactor);
     state.PlotOffsetX = PlotOffsetXFor(width, originRow);
-    TSampleMemo memo(evaluate, sampling == TSampling::ReuseValues ? ExpectedAbscissas(width) : 0);
+    const int originColumn = originRow + state.PlotOffsetX;
+    // The curves ask for columns -1 .. W and the curvature for up to two columns beyond.
+    std::optional<TSampleMemo> memo;
+    if (sampling == TSampling::ReuseValues) memo.emplace(evaluate, originColumn, -1, width + 2);
     const TFormulaEvaluator remembered = [&memo](std::string_view text, double x) {
-        return memo(text, x);
+        return (*memo)(text, x);
     };
     TPlotContext context{.Canvas = canvas,
                          .Inputs = inputs,
                          .RunState = state,
                          .Evaluate = evaluate,
-                         .EvaluateCurve =
-                             sampling == TSampling::ReuseValues ? remembered : evaluate,
+                         .EvaluateCurve = memo ? remembered : evaluate,
                          .W = width,
                          .H = height,
                          .OriginRow = originRow,
-                         .OriginColumn = originRow + state.PlotOffsetX,
+                         .OriginColumn = originColumn,
                          .TrackPos1 = std::clamp(inputs.TrackPos1, -PixelLimit, PixelLimit),
                          .CB1 = inputs.CB1Checked,
                          .CB2 = inputs.CB2Checked,

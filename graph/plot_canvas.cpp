@@ -88,6 +88,41 @@ PlotCanvas::PlotCanvas(QImage& image)
     SetFont(painter_.font());
 }
 
+PlotCanvas::~PlotCanvas() {
+    PaintBackground();
+}
+
+void PlotCanvas::PaintBackground() {
+    if (!background_) return;
+    const TPendingBackground background = std::move(*background_);
+    background_.reset();
+    const int width = image_.width();
+    if (background.linedRow.empty()) {
+        FillRect(0, 0, width, image_.height(), background.pixel);
+        return;
+    }
+    FillRect(0, 0, width, background.linedFrom, background.pixel);
+    for (int y = background.linedFrom; y < background.linedEnd; ++y)
+        std::ranges::copy(background.linedRow, Scanline(y));
+    FillRect(0, background.linedEnd, width, image_.height(), background.pixel);
+}
+
+bool PlotCanvas::AddToBackground(std::span<const int> columns, int from, int end) {
+    if (!background_ || penStyle_ != TPenStyle::Solid) return false;
+    TPendingBackground& background = *background_;
+    if (background.linedRow.empty()) {
+        background.linedRow.assign(static_cast<std::size_t>(image_.width()), background.pixel);
+        background.linedFrom = from;
+        background.linedEnd = end;
+    } else if (background.linedFrom != from || background.linedEnd != end) {
+        return false;
+    }
+    for (const int column : columns)
+        if (column >= 0 && column < image_.width())
+            background.linedRow[static_cast<std::size_t>(column)] = penPixel_;
+    return true;
+}
+
 // White, the background of every pass, has four equal bytes and goes to memset.
 void PlotCanvas::FillRect(int left, int top, int right, int bottom, std::uint32_t pixel) {
     left = std::max(left, 0);
@@ -165,6 +200,7 @@ void PlotCanvas::MoveTo(QPoint point) {
 }
 
 void PlotCanvas::LineTo(QPoint point) {
+    PaintBackground();
     PaintLine(penPosition_, point);
     penPosition_ = point;
 }
@@ -221,12 +257,17 @@ void PlotCanvas::PaintStraight(bool alongX, std::int64_t minor, std::int64_t maj
 // Row by row, so that a batch of grid lines sweeps the bitmap once instead of striding down
 // every column.
 void PlotCanvas::VerticalLines(std::span<const int> columns, int fromRow, int toRow) {
-    std::vector<int> visible;
-    std::ranges::copy_if(columns, std::back_inserter(visible),
-                         [this](int column) { return column >= 0 && column < image_.width(); });
     const int direction = toRow > fromRow ? 1 : -1;
     const std::int64_t steps = std::abs(std::int64_t{toRow} - fromRow);
     const StepRange range = VisibleSteps(fromRow, direction, steps, image_.height());
+    if (range.first >= range.end) return;
+    const auto first = static_cast<int>(fromRow + direction * range.first);
+    const auto last = static_cast<int>(fromRow + direction * (range.end - 1));
+    if (AddToBackground(columns, std::min(first, last), std::max(first, last) + 1)) return;
+    PaintBackground();
+    std::vector<int> visible;
+    std::ranges::copy_if(columns, std::back_inserter(visible),
+                         [this](int column) { return column >= 0 && column < image_.width(); });
     const bool dotted = penStyle_ == TPenStyle::Dotted;
     for (std::int64_t k = range.first; k < range.end; ++k) {
         if (dotted && k % 2 != 0) continue;
@@ -240,8 +281,15 @@ QPen PlotCanvas::OutlinePen() const {
     return QPen(penColor_, 1, Qt::SolidLine, Qt::FlatCap);
 }
 
+// A filled box whose outline runs outside the bitmap only sets the background.
 void PlotCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
+    if (brush_ && left < 0 && top < 0 && right > image_.width() && bottom > image_.height()) {
+        background_.emplace().pixel = brush_->rgb();
+        penPosition_ = {left, top};
+        return;
+    }
+    PaintBackground();
     if (brush_) FillRect(left, top, right, bottom, brush_->rgb());
     const TPenStyle style = penStyle_;
     penStyle_ = TPenStyle::Solid;
@@ -256,6 +304,7 @@ void PlotCanvas::Rectangle(int left, int top, int right, int bottom) {
 // QPainter's aliased ellipse in a w x h rectangle covers w + 1 by h + 1 pixels.
 void PlotCanvas::Ellipse(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
+    PaintBackground();
     painter_.setPen(OutlinePen());
     painterPenIsText_ = false;
     painter_.setBrush(brush_ ? QBrush(*brush_) : QBrush(Qt::NoBrush));
@@ -265,6 +314,7 @@ void PlotCanvas::Ellipse(int left, int top, int right, int bottom) {
 // The outline is walked edge by edge like LineTo, so that every corner is painted.
 void PlotCanvas::Polygon(std::span<const QPoint> corners) {
     if (corners.empty()) return;
+    PaintBackground();
     if (brush_) FillPolygon(corners, *brush_);
     const TPenStyle style = penStyle_;
     penStyle_ = TPenStyle::Solid;
@@ -275,6 +325,7 @@ void PlotCanvas::Polygon(std::span<const QPoint> corners) {
 }
 
 void PlotCanvas::TextOut(QPoint topLeft, const QString& text) {
+    PaintBackground();
     if (brush_) {
         const int advance = QFontMetrics(painter_.font(), &image_).horizontalAdvance(text);
         FillRect(topLeft.x(), topLeft.y(), topLeft.x() + advance, topLeft.y() + fontHeight_,

@@ -3,7 +3,9 @@
 // leaves out its end pixel, an ellipse's box leaves out its right and bottom edge, and a
 // text hangs from its top-left corner, on the brush colour or, with a clear brush, on
 // whatever lies beneath. Nothing is antialiased except the glyphs of texts. Lines and fills
-// are written straight into the scanlines; colours are painted opaque.
+// are written straight into the scanlines; colours are painted opaque. A fill of the whole
+// bitmap is held back until something else is drawn, so that solid vertical lines drawn
+// right after it are painted in the same sweep over the rows.
 
 #include <QColor>
 #include <QFont>
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 enum class TPenStyle { Solid, Dotted };
 
@@ -22,6 +25,9 @@ class PlotCanvas {
     // Paints into `image`, which must not be null; an image of another format than 32-bit
     // (A)RGB is converted to Format_RGB32 first.
     explicit PlotCanvas(QImage& image);
+    ~PlotCanvas();
+    PlotCanvas(const PlotCanvas&) = delete;
+    PlotCanvas& operator=(const PlotCanvas&) = delete;
 
     void SetPen(QColor color, TPenStyle style = TPenStyle::Solid);
     void SetBrush(QColor color);
@@ -46,6 +52,18 @@ class PlotCanvas {
     void TextOut(QPoint topLeft, const QString& text);
 
   private:
+    // The whole bitmap in one colour, with vertical lines in the rows linedFrom .. linedEnd - 1.
+    struct TPendingBackground {
+        std::uint32_t pixel = 0;
+        std::vector<std::uint32_t> linedRow; // empty while there are no lines
+        int linedFrom = 0;
+        int linedEnd = 0;
+    };
+
+    // Writes the held-back background, before anything is drawn over it.
+    void PaintBackground();
+    // Takes solid lines over the rows from .. end - 1 into the held-back background.
+    bool AddToBackground(std::span<const int> columns, int from, int end);
     void PaintLine(QPoint from, QPoint to);
     void PaintStraight(bool alongX, std::int64_t minor, std::int64_t majorFrom,
                        std::int64_t majorTo);
@@ -69,4 +87,5 @@ class PlotCanvas {
     int fontAscent_ = 0; // of the painter's font on this image
     int fontHeight_ = 0;
     bool painterPenIsText_ = false;
+    std::optional<TPendingBackground> background_;
 };

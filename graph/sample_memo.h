@@ -6,29 +6,31 @@
 
 #include "plot_context.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 class TSampleMemo {
   public:
-    // Room for about `expectedAbscissas` values; once half full, further abscissas are
-    // evaluated without being kept.
-    TSampleMemo(const TFormulaEvaluator& evaluate, std::size_t expectedAbscissas);
+    // Keeps the values of abscissas that lie at the columns first .. last of a plot whose
+    // origin is at originColumn; any other abscissa is evaluated at every request.
+    TSampleMemo(const TFormulaEvaluator& evaluate, int originColumn, int first, int last);
 
     // f(x) from the memo, or evaluated and kept; abscissas are told apart by their bits, so
     // -0 and +0 are two abscissas.
     double operator()(std::string_view formula, double x);
 
   private:
-    struct TSlot {
+    struct TEntry {
         std::uint64_t key = 0;
         double value = 0;
-        bool used = false;
     };
 
+    // A column's own abscissa and the rounded x + h and x + 2h of the two columns before it
+    // where they differ from it.
+    static constexpr int EntriesPerColumn = 4;
+
     const TFormulaEvaluator& evaluate_;
-    std::vector<TSlot> slots_;
-    std::size_t mask_ = 0;
-    std::size_t used_ = 0;
+    double originOffset_; // column index of x = 0
+    std::vector<TEntry> entries_;
+    std::vector<std::uint8_t> counts_;
 };

@@ -177,6 +177,50 @@ INSTANTIATE_TEST_SUITE_P(Pens, VerticalBatch,
                                          BatchCase{"PastTheBottom", TPenStyle::Solid, 6, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The lines over a white fill of the whole bitmap, drawn once into a bitmap filled with
+// white beforehand and once after a filled rectangle beyond its edges, which the canvas
+// holds back to paint the solid vertical lines with it.
+TEST(Background, LinesOverAHeldBackFillComeOutAsDrawnInOrder) {
+    const auto draw = [](PlotCanvas& canvas, bool batched) {
+        const auto lines = [&](const std::vector<int>& columns, int from, int to) {
+            if (batched) {
+                canvas.VerticalLines(columns, from, to);
+                return;
+            }
+            for (const int column : columns) {
+                canvas.MoveTo({column, from});
+                canvas.LineTo({column, to});
+            }
+        };
+        canvas.SetPen(Qt::cyan);
+        lines({2, 5, 9}, 1, 10);
+        canvas.SetPen(Qt::blue);
+        lines({5, 7, -3, 40}, 1, 10);
+        canvas.SetPen(Qt::red);
+        lines({3}, 2, 7);
+        canvas.SetPen(Qt::gray, TPenStyle::Dotted);
+        lines({9}, 0, 10);
+        canvas.SetPen(Qt::black);
+        canvas.MoveTo({0, 4});
+        canvas.LineTo({12, 4});
+    };
+    QImage expected = WhiteImage(12, 10);
+    {
+        PlotCanvas canvas(expected);
+        draw(canvas, false);
+    }
+    QImage image = WhiteImage(12, 10, Qt::green);
+    {
+        PlotCanvas canvas(image);
+        canvas.SetBrush(Qt::white);
+        canvas.Rectangle(-1, -1, 13, 11);
+        canvas.ClearBrush();
+        draw(canvas, true);
+    }
+    EXPECT_EQ(expected.pixelColor(5, 3), QColor(Qt::blue));
+    EXPECT_TRUE(image == expected);
+}
+
 TEST(Formats, OtherBitmapsBecome32BitAndKeepTheirPicture) {
     for (const QImage::Format format :
          {QImage::Format_RGB888, QImage::Format_ARGB32_Premultiplied, QImage::Format_Indexed8}) {

@@ -3,9 +3,11 @@
 #include "fktint.h"
 #include "formula_side_effects.h"
 #include "pass_rendering.h"
+#include "sample_memo.h"
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
@@ -86,7 +88,6 @@ TEST_P(SampleReuse, GivesThePictureAndStateOfEvaluatingInOrder) {
     EXPECT_EQ(reused.paramP, inOrder.paramP);
 }
 
-// Beyond 10000 pixels the memo fills up and the remaining abscissas are evaluated anew.
 INSTANTIATE_TEST_SUITE_P(Formulas, SampleReuse,
                          testing::Values(ReuseCase{"BuiltIn", "X*SIN(X+1)", 826, 672, true, 25},
                                          ReuseCase{"Pole", "1/X", 826, 672, true, 0},
@@ -97,8 +98,44 @@ INSTANTIATE_TEST_SUITE_P(Formulas, SampleReuse,
                                          ReuseCase{"Steps", "INT(X*3)/3", 826, 672, true, 7},
                                          ReuseCase{"SyntaxError", "X+2Y+1", 826, 672, false, 0},
                                          ReuseCase{"Empty", "", 400, 400, true, 0},
-                                         ReuseCase{"WiderThanTheMemo", "X", 25000, 20, true, 3}),
+                                         ReuseCase{"Wide", "X", 25000, 20, true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A memo for the columns 0 .. 9 of a plot with its origin at column 5, so for x from -0.1
+// to 0.08; other abscissas are evaluated at every request.
+TEST(SampleMemo, KeepsEachAbscissaOfItsColumnsByItsBits) {
+    EvaluationLog log;
+    const TFormulaEvaluator evaluate = log.Evaluator();
+    TSampleMemo memo(evaluate, 5, 0, 9);
+    const double nearTwo = std::nextafter(0.02, 1.0);
+    const double notANumber = std::nan("");
+    const double asked[] = {0.02, 0.02, nearTwo, -0.0, 0.0,    -0.0,
+                            0.1,  0.1,  -0.1,    -0.1, -1e300, -1e300};
+    for (const double x : asked)
+        EXPECT_EQ(memo("X*X", x), x * x) << x;
+    EXPECT_TRUE(std::isnan(memo("X*X", notANumber)));
+    EXPECT_TRUE(std::isnan(memo("X*X", notANumber)));
+    EXPECT_EQ(memo("X*X", 0.02), 0.02 * 0.02);
+    const double evaluated[] = {0.02, nearTwo, -0.0,   0.0,        0.1,       0.1,
+                                -0.1, -1e300,  -1e300, notANumber, notANumber};
+    ASSERT_EQ(log.abscissas.size(), std::size(evaluated));
+    for (std::size_t i = 0; i < std::size(evaluated); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(log.abscissas[i]),
+                  std::bit_cast<std::uint64_t>(evaluated[i]))
+            << i;
+}
+
+TEST(SampleMemo, EvaluatesAnewWhereAColumnIsFull) {
+    EvaluationLog log;
+    const TFormulaEvaluator evaluate = log.Evaluator();
+    TSampleMemo memo(evaluate, 0, 0, 0);
+    double x = 0;
+    for (int i = 0; i < 6; ++i, x = std::nextafter(x, 1.0))
+        memo("X*X", x);
+    memo("X*X", 0);
+    memo("X*X", x);
+    EXPECT_EQ(log.abscissas.size(), 7u) << "the first four are kept, the fifth and sixth not";
+}
 
 TEST(SampleReuse, EvaluatesEachAbscissaOnceAndThenAAndB) {
     TPassInputs inputs = BuiltInInputs();
