@@ -6,10 +6,14 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace {
 
+// The arithmetic around the platform functions stays extended (its square root is a single
+// instruction); the transcendental functions take and give doubles, which costs a few
+// nanoseconds where the extended ones take a hundred.
 using Real = long double;
 
 double Square(double v) {
@@ -19,15 +23,15 @@ double Square(double v) {
 }
 
 double SquareRoot(double v) {
-    return v < 0 ? DomainError() : static_cast<double>(std::sqrt(Real(v)));
+    return v < 0 ? DomainError() : std::sqrt(v);
 }
 
 // The n-th root by logarithms; negative radicands keep their sign for odd n and fail for even n.
 double RootByLogarithm(double v, int n) {
-    if (v > 0) return static_cast<double>(std::exp(std::log(Real(v)) / n));
+    if (v > 0) return std::exp(static_cast<double>(Real(std::log(v)) / n));
     if (v == 0) return 0;
     if (n % 2 == 0) return DomainError();
-    return static_cast<double>(-std::exp(std::log(-Real(v)) / n));
+    return -std::exp(static_cast<double>(Real(std::log(-v)) / n));
 }
 
 double CubeRoot(double v) {
@@ -45,38 +49,38 @@ double FifthRoot(double v) {
 // WP(v;P): the P-th root of v.
 double RootToParam(double v) {
     if (!(v > 0 && ParamP != 0)) return DomainError();
-    const Real logarithm = std::log(Real(v)) / ParamP;
-    return std::fabs(logarithm) >= 50 ? DomainError() : static_cast<double>(std::exp(logarithm));
+    const Real logarithm = Real(std::log(v)) / ParamP;
+    return std::fabs(logarithm) >= 50 ? DomainError() : std::exp(static_cast<double>(logarithm));
 }
 
 double Exponential(double v) {
     const double limited = v > 100 ? 100 : (v < -100 ? -100 : v);
-    return static_cast<double>(std::exp(Real(limited)));
+    return std::exp(limited);
 }
 
 // EXPP(v;P): P to the power v.
 double ParamToPower(double v) {
     if (ParamP <= 0) return DomainError();
-    const Real logarithm = std::log(Real(ParamP)) * v;
-    return logarithm >= 50 ? DomainError() : static_cast<double>(std::exp(logarithm));
+    const Real logarithm = Real(std::log(ParamP)) * v;
+    return logarithm >= 50 ? DomainError() : std::exp(static_cast<double>(logarithm));
 }
 
 double NaturalLog(double v) {
-    return v > 0 ? static_cast<double>(std::log(Real(v))) : DomainError();
+    return v > 0 ? std::log(v) : DomainError();
 }
 
 double DecimalLog(double v) {
-    return v > 0 ? static_cast<double>(std::log(Real(v)) * 0.4342944819033L) : DomainError();
+    return v > 0 ? static_cast<double>(std::log(v) * 0.4342944819033L) : DomainError();
 }
 
 double BinaryLog(double v) {
-    return v > 0 ? static_cast<double>(std::log(Real(v)) * 1.442695040889L) : DomainError();
+    return v > 0 ? static_cast<double>(std::log(v) * 1.442695040889L) : DomainError();
 }
 
 // LOG(v;P): the logarithm to base P.
 double LogToParam(double v) {
     if (!(v > 0 && ParamP > 0 && ParamP != 1)) return DomainError();
-    return static_cast<double>(std::log(Real(v)) / std::log(Real(ParamP)));
+    return static_cast<double>(Real(std::log(v)) / std::log(ParamP));
 }
 
 double Magnitude(double v) {
@@ -103,25 +107,33 @@ double Heaviside(double v) {
     return v == 0 ? 0.5 : (std::fabs(v) / v + 1) / 2;
 }
 
+// ln s for a positive extended s, which may lie beyond the largest double (up to about 2e308).
+double LogOfExtended(Real s) {
+    constexpr Real Scale = 0x1p-1000L;
+    constexpr Real ScaleLog = 1000 * std::numbers::ln2_v<Real>;
+    if (s < 0x1p1000L) return std::log(static_cast<double>(s));
+    return static_cast<double>(std::log(static_cast<double>(s * Scale)) + ScaleLog);
+}
+
 double HyperbolicSine(double v) {
-    return std::fabs(v) >= 50 ? ValueLimit : static_cast<double>(std::sinh(Real(v)));
+    return std::fabs(v) >= 50 ? ValueLimit : std::sinh(v);
 }
 
 double HyperbolicCosine(double v) {
-    if (std::fabs(v) < 50) return static_cast<double>(std::cosh(Real(v)));
+    if (std::fabs(v) < 50) return std::cosh(v);
     EvalStatus = esDomain;
     return ValueLimit;
 }
 
 double HyperbolicTangent(double v) {
-    if (std::fabs(v) < 50) return static_cast<double>(std::tanh(Real(v)));
+    if (std::fabs(v) < 50) return std::tanh(v);
     EvalStatus = esSyntax;
     return ValueLimit;
 }
 
 double HyperbolicCotangent(double v) {
-    const Real t = std::tanh(Real(v));
-    if (std::fabs(v) < 50 && t != 0) return static_cast<double>(1 / t);
+    const double t = std::tanh(v);
+    if (std::fabs(v) < 50 && t != 0) return static_cast<double>(1 / Real(t));
     EvalStatus = esSyntax;
     return ValueLimit;
 }
@@ -129,19 +141,20 @@ double HyperbolicCotangent(double v) {
 // ln(v + sqrt(v^2 + 1)); where that sum cancels to 0 or below (v below about -4.3e9) the
 // odd symmetry gives the value instead of the logarithm of a non-positive number.
 double AreaSine(double v) {
-    const Real sum = v + std::sqrt(Real(v) * v + 1);
-    if (sum > 0) return static_cast<double>(std::log(sum));
-    return static_cast<double>(-std::log(-Real(v) + std::sqrt(Real(v) * v + 1)));
+    const Real root = std::sqrt(Real(v) * v + 1);
+    const Real sum = v + root;
+    if (sum > 0) return LogOfExtended(sum);
+    return -LogOfExtended(-Real(v) + root);
 }
 
 double AreaCosine(double v) {
     if (!(v >= 1)) return DomainError();
-    return static_cast<double>(std::log(v + std::sqrt(Real(v) * v - 1)));
+    return LogOfExtended(v + std::sqrt(Real(v) * v - 1));
 }
 
 double AreaTangent(double v) {
     if (!(std::fabs(v) < 1)) return DomainError();
-    return static_cast<double>(std::log((1 + Real(v)) / (1 - Real(v))) / 2);
+    return std::log(static_cast<double>((1 + Real(v)) / (1 - Real(v)))) / 2;
 }
 
 // Clock time: v reduced by whole multiples of 24 into (0, 24] when positive and [0, 24)

@@ -109,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // Beyond about -4.3e9 the sum under the logarithm cancels; the odd symmetry
                     // gives the value.
                     FormulaCase{"ARSINH(X)", -1e10, -std::asinh(1e10), esOk, Near},
-                    FormulaCase{"ARSINH(X)", -1e300, -std::asinh(1e300), esOk, 1e-12}));
+                    FormulaCase{"ARSINH(X)", -1e300, -std::asinh(1e300), esOk, 1e-12},
+                    // Sums beyond the largest double still have their logarithm.
+                    FormulaCase{"ARSINH(X)", -1e308, -std::asinh(1e308), esOk, 1e-12},
+                    FormulaCase{"ARSINH(X)", 1e308, std::asinh(1e308), esOk, 1e-12},
+                    FormulaCase{"ARCOSH(X)", 1e308, std::acosh(1e308), esOk, 1e-12}));
 
 INSTANTIATE_TEST_SUITE_P(
     ClockTime, ElementaryCases,
