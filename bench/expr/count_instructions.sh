@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Instructions per evaluation, counted by callgrind, for every formula of the benchmark set in
+# the compiled evaluator, muparser and native C++, with the ratios of compiled to the others.
+# Usage: bench/expr/count_instructions.sh BUILD_DIR  (a Release build with VELLORIND_BUILD_BENCH)
+set -euo pipefail
+program="$1/bench/expr/eval_instructions"
+evaluations=20000
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Instructions inside EvaluateAcrossThePlot per evaluation.
+count() {
+    valgrind --tool=callgrind --callgrind-out-file="$work/out" \
+        --toggle-collect='*EvaluateAcrossThePlot*' "$program" "$1" "$2" "$evaluations" >"$work/name" 2>/dev/null
+    local total
+    total=$(awk '/^summary:/ {print $2}' "$work/out")
+    echo $((total / evaluations))
+}
+
+printf "%-11s %9s %9s %7s %10s %8s\n" formula compiled muparser native /muparser /native
+index=0
+while name=$("$program" native "$index" 0 2>/dev/null | cut -d' ' -f1) && [ -n "$name" ]; do
+    c=$(count compiled "$index")
+    m=$(count muparser "$index")
+    n=$(count native "$index")
+    awk -v f="$name" -v c="$c" -v m="$m" -v n="$n" \
+        'BEGIN { printf "%-11s %9d %9d %7d %10.2f %8.2f\n", f, c, m, n, c / m, c / n }'
+    index=$((index + 1))
+done
