@@ -1,81 +1,15 @@
 #include "compiled_formula.h"
 
-#include "fktint.h"
-#include "operators.h"
 #include "parser.h"
+#include "program_execution.h"
 #include "program_recorder.h"
 #include "scanner.h"
-#include "special_keywords.h"
 
-#include <array>
-#include <cmath>
+#include <vector>
 
-namespace {
-
-// Stack size that covers all but deeply nested formulas without a heap allocation.
-constexpr std::size_t LocalStackSize = 64;
-
-// The program from `step` on, with `top` the free end of a stack deep enough for it.
-double Execute(const TInstruction* step, double x, double* top) {
-    double value = 0;
-    for (;; ++step) {
-        switch (step->opcode) {
-        case TOpcode::Number:
-            *top++ = value;
-            value = step->number;
-            break;
-        case TOpcode::LoadX:
-            *top++ = value;
-            value = x;
-            break;
-        case TOpcode::LoadP:
-            *top++ = value;
-            value = ParamP;
-            break;
-        case TOpcode::LoadQ:
-            *top++ = value;
-            value = ParamQ;
-            break;
-        case TOpcode::LoadR:
-            *top++ = value;
-            value = ParamR;
-            break;
-        case TOpcode::SyntaxError: EvalStatus = esSyntax; break;
-        case TOpcode::Negate: value = -value; break;
-        case TOpcode::WholePart: value = WholePart(value); break;
-        case TOpcode::Magnitude: value = std::fabs(value); break;
-        case TOpcode::Elementary: value = step->function(value); break;
-        case TOpcode::Special: value = ApplySpecialKeyword(step->code, value); break;
-        case TOpcode::Add: value = Sum(*--top, value); break;
-        case TOpcode::AddNumber: value = Sum(value, step->number); break;
-        case TOpcode::AddX: value = Sum(value, x); break;
-        case TOpcode::Subtract: value = Difference(*--top, value); break;
-        case TOpcode::SubtractNumber: value = Difference(value, step->number); break;
-        case TOpcode::SubtractX: value = Difference(value, x); break;
-        case TOpcode::Multiply: value = Product(*--top, value); break;
-        case TOpcode::MultiplyNumber: value = Product(value, step->number); break;
-        case TOpcode::MultiplyX: value = Product(value, x); break;
-        case TOpcode::Divide: value = Quotient(*--top, value); break;
-        case TOpcode::DivideNumber: value = Quotient(value, step->number); break;
-        case TOpcode::DivideX: value = Quotient(value, x); break;
-        case TOpcode::Operator: value = step->apply(*--top, value); break;
-        case TOpcode::OperatorNumber: value = step->apply(value, step->number); break;
-        case TOpcode::OperatorX: value = step->apply(value, x); break;
-        case TOpcode::PowerBySmallWhole: value = PowerBySmallWhole(value, step->code); break;
-        case TOpcode::End: return value;
-        }
-    }
-}
-
-} // namespace
-
-double TCompiledFormula::Run(double x) const {
-    if (stackSize <= LocalStackSize) {
-        std::array<double, LocalStackSize> stack;
-        return Execute(program.data(), x, stack.data());
-    }
-    std::vector<double> stack(stackSize);
-    return Execute(program.data(), x, stack.data());
+double RunOnHeap(const TCompiledFormula& formula, double x) {
+    std::vector<double> stack(formula.stackSize);
+    return ExecuteProgram(formula.program.data(), x, stack.data());
 }
 
 TCompiledFormula CompileFormula(std::string_view text) {

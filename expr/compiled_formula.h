@@ -57,10 +57,7 @@ struct TInstruction {
 struct TCompiledFormula {
     std::vector<TInstruction> program; // ends with End
     std::size_t stackSize = 0;         // most values the program pushes at once
-
-    // Runs the program at abscissa `x`: the formula's value before the upper limit.
-    double Run(double x) const;
 };
 
-// Reads the (non-empty) text once and records its program.
+// Reads the (non-empty) text once and records its program; program_execution.h runs it.
 TCompiledFormula CompileFormula(std::string_view text);

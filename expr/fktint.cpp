@@ -5,6 +5,7 @@
 #include "eval_context.h"
 #include "formula_cache.h"
 #include "parser.h"
+#include "program_execution.h"
 #include "scanner.h"
 
 #include <utility>
@@ -50,7 +51,7 @@ double EvaluateFormula(std::string_view text, double x) {
     if (text.empty()) return EmptyFormula();
     const TCompiledFormula& formula = CachedFormula(text);
     EvalStatus = esOk;
-    return LimitResult(formula.Run(x));
+    return LimitResult(RunCompiledFormula(formula, x));
 }
 
 double EvaluateFormulaLiteral(std::string_view text, double x) {
