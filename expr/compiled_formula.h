@@ -42,7 +42,8 @@ enum class TOpcode : std::uint8_t {
     Operator,
     OperatorNumber,
     OperatorX,
-    PowerBySmallWhole, // '^' with a constant exponent 0 to 4 in `code`
+    PowerBySmallWhole,  // '^' with a constant exponent 0 to 4 in `code`
+    PowerXBySmallWhole, // push; X ^ `code`, an exponent 0 to 4
     End,
 };
 

@@ -64,6 +64,10 @@ inline constexpr std::size_t LocalStackSize = 64;
         case TOpcode::OperatorNumber: value = step->apply(value, step->number); break;
         case TOpcode::OperatorX: value = step->apply(value, x); break;
         case TOpcode::PowerBySmallWhole: value = PowerBySmallWhole(value, step->code); break;
+        case TOpcode::PowerXBySmallWhole:
+            *top++ = value;
+            value = PowerBySmallWhole(x, step->code);
+            break;
         case TOpcode::End: return value;
         default: __builtin_unreachable(); // the recorder writes no other opcode
         }

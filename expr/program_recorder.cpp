@@ -1,58 +1,38 @@
 #include "program_recorder.h"
 
 #include "eval_context.h"
+#include "fktint.h"
 #include "special_keywords.h"
 
 #include <algorithm>
 #include <cmath>
-
-TProgramRecorder::Value TProgramRecorder::Push(const TInstruction& instruction) {
-    formula.program.push_back(instruction);
-    ++depth;
-    formula.stackSize = std::max(formula.stackSize, depth);
-    return {};
-}
-
-TProgramRecorder::Value TProgramRecorder::Replace(const TInstruction& instruction) {
-    formula.program.push_back(instruction);
-    return {};
-}
-
-TProgramRecorder::Value TProgramRecorder::Number(double v) {
-    return Push({.opcode = TOpcode::Number, .number = v});
-}
-
-TProgramRecorder::Value TProgramRecorder::Load(TVariable variable) {
-    switch (variable) {
-    case TVariable::X: return Push({.opcode = TOpcode::LoadX});
-    case TVariable::P: return Push({.opcode = TOpcode::LoadP});
-    case TVariable::Q: return Push({.opcode = TOpcode::LoadQ});
-    default: return Push({.opcode = TOpcode::LoadR});
-    }
-}
-
-void TProgramRecorder::SyntaxError() {
-    formula.program.push_back({.opcode = TOpcode::SyntaxError});
-}
-
-TProgramRecorder::Value TProgramRecorder::Failed() {
-    SyntaxError();
-    return Number(0);
-}
-
-TProgramRecorder::Value TProgramRecorder::Negate(Value) {
-    return Replace({.opcode = TOpcode::Negate});
-}
-
-TProgramRecorder::Value TProgramRecorder::WholePart(Value) {
-    return Replace({.opcode = TOpcode::WholePart});
-}
-
-TProgramRecorder::Value TProgramRecorder::Magnitude(Value) {
-    return Replace({.opcode = TOpcode::Magnitude});
-}
+#include <cstdint>
+#include <iterator>
 
 namespace {
+
+// Runs `step` on constants while recording: the result stands for the step when the step
+// leaves EvalStatus alone, which an impossible status before it shows.
+template <class Step>
+bool ComputeAhead(Step step, double& result) {
+    const std::uint8_t status = EvalStatus;
+    constexpr std::uint8_t Untouched = 0xFF;
+    EvalStatus = Untouched;
+    result = step();
+    const bool untouched = EvalStatus == Untouched;
+    EvalStatus = status;
+    return untouched;
+}
+
+// Operators that read nothing but their operands; '^', '\' and '~' read EvalStatus and ';'
+// writes ParamP.
+bool DependsOnOperandsOnly(unsigned char op) {
+    return op != '^' && op != '\\' && op != '~' && op != ';';
+}
+
+bool IsCommutative(unsigned char op) {
+    return op == '+' || op == '*' || op == MiddleDot;
+}
 
 // The first of the three instructions of the operator.
 TOpcode OperatorFamily(unsigned char op) {
@@ -70,37 +50,145 @@ bool IsSmallWhole(double v) {
     return v >= 0 && v <= 4 && v == std::trunc(v);
 }
 
-TOpcode WithRightOperand(TOpcode family, TOpcode right) {
-    const int offset = right == TOpcode::Number ? 1 : (right == TOpcode::LoadX ? 2 : 0);
+TOpcode WithOperand(TOpcode family, TOpcode operand) {
+    const int offset = operand == TOpcode::Number ? 1 : (operand == TOpcode::LoadX ? 2 : 0);
     return static_cast<TOpcode>(static_cast<int>(family) + offset);
 }
 
 } // namespace
 
-// A right operand that is a constant or X has no effects of its own, so reading it right
-// before the operator is the same as reading it in the operator.
-TProgramRecorder::Value TProgramRecorder::Operator(unsigned char op, Value, Value) {
-    --depth;
-    const TOpcode family = OperatorFamily(op);
-    const TOperatorFunction apply = family == TOpcode::Operator ? OperatorFunction(op) : nullptr;
-    TInstruction& last = formula.program.back();
-    if (op == '^' && last.opcode == TOpcode::Number && IsSmallWhole(last.number)) {
-        last.opcode = TOpcode::PowerBySmallWhole;
-        last.code = static_cast<int>(last.number);
-    } else if (last.opcode == TOpcode::Number || last.opcode == TOpcode::LoadX) {
-        last.opcode = WithRightOperand(family, last.opcode);
-        last.apply = apply;
-    } else {
-        formula.program.push_back({.opcode = family, .apply = apply});
-    }
-    return {};
+TProgramRecorder::Value TProgramRecorder::Push(const TInstruction& instruction) {
+    const Value made{formula.program.size()};
+    formula.program.push_back(instruction);
+    ++depth;
+    formula.stackSize = std::max(formula.stackSize, depth);
+    return made;
 }
 
-TProgramRecorder::Value TProgramRecorder::Keyword(int code, Value) {
-    if (IsSpecialKeyword(code)) return Replace({.opcode = TOpcode::Special, .code = code});
-    return Replace({.opcode = TOpcode::Elementary, .function = ElementaryFunction(code)});
+void TProgramRecorder::Append(const TInstruction& instruction) {
+    formula.program.push_back(instruction);
+}
+
+bool TProgramRecorder::IsLeaf(Value v, std::size_t end, TOpcode opcode) const {
+    return v.begin + 1 == end && formula.program[v.begin].opcode == opcode;
+}
+
+TProgramRecorder::Value TProgramRecorder::Number(double v) {
+    return Push({.opcode = TOpcode::Number, .number = v});
+}
+
+TProgramRecorder::Value TProgramRecorder::Load(TVariable variable) {
+    switch (variable) {
+    case TVariable::X: return Push({.opcode = TOpcode::LoadX});
+    case TVariable::P: return Push({.opcode = TOpcode::LoadP});
+    case TVariable::Q: return Push({.opcode = TOpcode::LoadQ});
+    default: return Push({.opcode = TOpcode::LoadR});
+    }
+}
+
+void TProgramRecorder::SyntaxError() {
+    Append({.opcode = TOpcode::SyntaxError});
+}
+
+TProgramRecorder::Value TProgramRecorder::Failed() {
+    const Value made{formula.program.size()};
+    SyntaxError();
+    Number(0);
+    return made;
+}
+
+TProgramRecorder::Value TProgramRecorder::Negate(Value v) {
+    Append({.opcode = TOpcode::Negate});
+    return v;
+}
+
+TProgramRecorder::Value TProgramRecorder::WholePart(Value v) {
+    Append({.opcode = TOpcode::WholePart});
+    return v;
+}
+
+TProgramRecorder::Value TProgramRecorder::Magnitude(Value v) {
+    Append({.opcode = TOpcode::Magnitude});
+    return v;
+}
+
+// A constant or X has no effects of its own, so reading it right before the operator is the
+// same as reading it in the operator; for + and * the operands may change places.
+bool TProgramRecorder::FuseOperand(unsigned char op, Value left, Value right) {
+    const TOpcode family = OperatorFamily(op);
+    const TOperatorFunction apply = family == TOpcode::Operator ? OperatorFunction(op) : nullptr;
+    const std::size_t end = formula.program.size();
+    for (const TOpcode operand : {TOpcode::Number, TOpcode::LoadX}) {
+        if (IsLeaf(right, end, operand)) {
+            TInstruction& last = formula.program.back();
+            last.opcode = WithOperand(family, operand);
+            last.apply = apply;
+            return true;
+        }
+        if (IsCommutative(op) && IsLeaf(left, right.begin, operand)) {
+            TInstruction moved = formula.program[left.begin];
+            formula.program.erase(
+                std::next(formula.program.begin(), static_cast<std::ptrdiff_t>(left.begin)));
+            moved.opcode = WithOperand(family, operand);
+            moved.apply = apply;
+            formula.program.push_back(moved);
+            return true;
+        }
+    }
+    return false;
+}
+
+TProgramRecorder::Value TProgramRecorder::Operator(unsigned char op, Value left, Value right) {
+    --depth;
+    auto& program = formula.program;
+    const bool constants = IsLeaf(left, right.begin, TOpcode::Number) &&
+                           IsLeaf(right, program.size(), TOpcode::Number);
+    double folded = 0;
+    if (constants && DependsOnOperandsOnly(op) &&
+        ComputeAhead(
+            [&] {
+                return ApplyOperator(op, program[left.begin].number, program[right.begin].number);
+            },
+            folded)) {
+        program.pop_back();
+        program.back().number = folded;
+        return left;
+    }
+    if (op == '^' && IsLeaf(right, program.size(), TOpcode::Number) &&
+        IsSmallWhole(program.back().number)) {
+        const int exponent = static_cast<int>(program.back().number);
+        if (IsLeaf(left, right.begin, TOpcode::LoadX)) {
+            program.pop_back();
+            program.back() = {.opcode = TOpcode::PowerXBySmallWhole, .code = exponent};
+        } else {
+            program.back() = {.opcode = TOpcode::PowerBySmallWhole, .code = exponent};
+        }
+        return left;
+    }
+    if (!FuseOperand(op, left, right)) {
+        const TOpcode family = OperatorFamily(op);
+        Append({.opcode = family,
+                .apply = family == TOpcode::Operator ? OperatorFunction(op) : nullptr});
+    }
+    return left;
+}
+
+TProgramRecorder::Value TProgramRecorder::Keyword(int code, Value argument) {
+    if (IsSpecialKeyword(code)) {
+        Append({.opcode = TOpcode::Special, .code = code});
+        return argument;
+    }
+    const TElementaryFunction function = ElementaryFunction(code);
+    double folded = 0;
+    if (IsLeaf(argument, formula.program.size(), TOpcode::Number) && !ReadsParamP(code) &&
+        ComputeAhead([&] { return function(formula.program.back().number); }, folded)) {
+        formula.program.back().number = folded;
+        return argument;
+    }
+    Append({.opcode = TOpcode::Elementary, .function = function});
+    return argument;
 }
 
 void TProgramRecorder::Finish() {
-    formula.program.push_back({.opcode = TOpcode::End});
+    Append({.opcode = TOpcode::End});
 }

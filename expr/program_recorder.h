@@ -1,6 +1,7 @@
 #pragma once
 // The back end of the parser that records each step as an instruction instead of computing
 // it. Values are implicit: each one is the current value of the program when it is made.
+// Steps whose result the text alone decides are computed while recording.
 
 #include "compiled_formula.h"
 #include "eval_context.h"
@@ -9,7 +10,10 @@
 
 class TProgramRecorder {
   public:
-    struct Value {};
+    // Where the instructions that make a value begin in the program.
+    struct Value {
+        std::size_t begin = 0;
+    };
 
     explicit TProgramRecorder(TCompiledFormula& formula) : formula(formula) {}
 
@@ -27,8 +31,14 @@ class TProgramRecorder {
     void Finish();
 
   private:
-    Value Push(const TInstruction& instruction);    // one that makes a new value
-    Value Replace(const TInstruction& instruction); // one that changes the current value
+    Value Push(const TInstruction& instruction);  // one that makes a new value
+    void Append(const TInstruction& instruction); // one that changes the current value
+
+    // The value, whose instructions end before `end`, is made by one instruction of `opcode`.
+    bool IsLeaf(Value v, std::size_t end, TOpcode opcode) const;
+    // Records `op` on a right operand that is a constant or X, or on a left one where the
+    // order does not matter; false when neither is so.
+    bool FuseOperand(unsigned char op, Value left, Value right);
 
     TCompiledFormula& formula;
     std::size_t depth = 0;
