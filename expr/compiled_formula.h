@@ -58,6 +58,7 @@ struct TInstruction {
 struct TCompiledFormula {
     std::vector<TInstruction> program; // ends with End
     std::size_t stackSize = 0;         // most values the program pushes at once
+    bool readsXOnly = false;           // the formula is X alone, run without the loop
 };
 
 // Reads the (non-empty) text once and records its program; program_execution.h runs it.

@@ -79,6 +79,7 @@ double RunOnHeap(const TCompiledFormula& formula, double x);
 
 // Runs the program at abscissa `x`: the formula's value before the upper limit.
 [[gnu::always_inline]] inline double RunCompiledFormula(const TCompiledFormula& formula, double x) {
+    if (formula.readsXOnly) return x;
     if (formula.stackSize > LocalStackSize) return RunOnHeap(formula, x);
     std::array<double, LocalStackSize> stack;
     return ExecuteProgram(formula.program.data(), x, stack.data());
