@@ -226,8 +226,12 @@ std::vector<int> TrackPositions(const TRunState& s) {
 QPoint DrawPoint(TDraw& draw, const TFInter& window) {
     const TRunState& state = window.RunState;
     const int roll = draw.Between(1, 100);
+    // A dragged origin may sit at the ends of the integer range.
+    auto jitter = [&](std::int64_t at) {
+        return int(std::clamp<std::int64_t>(at + draw.Between(-6, 6), INT_MIN, INT_MAX));
+    };
     auto near = [&](const TPlotPoint& p) {
-        return QPoint(p.x + state.PlotOffsetX + draw.Between(-6, 6), p.y + draw.Between(-6, 6));
+        return QPoint(jitter(std::int64_t{p.x} + state.PlotOffsetX), jitter(p.y));
     };
     if (roll <= 50) return near(state.Points[1]);
     if (roll <= 60) return near(state.Points[0]);
