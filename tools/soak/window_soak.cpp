@@ -1,0 +1,116 @@
+// A soak of the real window on the offscreen platform: the animation runs for many steps,
+// each one a drawing pass, while the formula, the display switches and a drag of A change
+// now and then. Resident memory is read after a warm-up and at the end; it must stay flat.
+//
+// Usage: vellorind-soak [steps]   (default 100000)
+
+#include "interval_timer.h"
+#include "main_window.h"
+#include "paint_box.h"
+#include "speed_button.h"
+#include "spin_edit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr int WarmUpSteps = 2000;
+constexpr int ReportEvery = 10000;
+constexpr int ChangeEvery = 997;
+
+const char* const Formulas[] = {"X^2",           "SIN(X)*X", "GAMMA(X)",     "1/X",
+                                "LN(X)+SQRT(X)", "((X",      "F1(X)",        "MCARLO(X)",
+                                "BESSJ0(X)",     "X^X",      "TAN(X)",       "EULERPHI(X*50)",
+                                "GSUMME(X)",     "AI(X)",    "SIN(1E300*X)", "0/0"};
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Lets the window handle posted events without the animation's real ticks, which the loop
+// calls itself.
+void Settle(TFInter& window) {
+    const QSignalBlocker quietTimer(window.Timer1);
+    QApplication::processEvents();
+}
+
+void SendMouse(TFInter& window, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, QPointF(at), QPointF(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(window.PaintBox1, &event);
+}
+
+// Grabs A and drags it a few columns, then lets it go: the animation continues from there.
+void DragA(TFInter& window, int columns) {
+    const TRunState& state = window.RunState;
+    const QPoint a(state.Points[1].x + state.PlotOffsetX, state.Points[1].y);
+    SendMouse(window, QEvent::MouseButtonPress, a, Qt::LeftButton);
+    SendMouse(window, QEvent::MouseMove, a + QPoint(columns, 0), Qt::LeftButton);
+    SendMouse(window, QEvent::MouseButtonRelease, a + QPoint(columns, 0), Qt::LeftButton);
+}
+
+// Every so often something else changes, so that the passes take their other paths too.
+void Vary(TFInter& window, int round) {
+    window.E1->setText(Formulas[round % std::size(Formulas)]);
+    window.D1->click();
+    if (round % 3 == 0) window.S10->click();
+    if (round % 5 == 0) window.S16->click();
+    if (round % 7 == 0) window.S14->click();
+    if (round % 2 == 0) window.CB3->click();
+    if (round % 4 == 1) window.CB4->click();
+    window.rx2->setValue(1 + round % 7);
+    DragA(window, round % 2 ? 17 : -23);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const long steps = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
+
+    TFInter window;
+    window.show();
+    Settle(window);
+    window.D2->click();
+
+    long startKb = 0;
+    int startPasses = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (long step = 1; step <= WarmUpSteps + steps; ++step) {
+        window.Timer1Timer();
+        if (step % ChangeEvery == 0) Vary(window, int(step / ChangeEvery));
+        if (step % 100 == 0) Settle(window);
+        if (step == WarmUpSteps) {
+            startKb = ResidentKilobytes();
+            startPasses = window.DrawingPassCount();
+            start = std::chrono::steady_clock::now();
+            std::printf("after %d warm-up steps: RSS %ld kB\n", WarmUpSteps, startKb);
+        } else if (step > WarmUpSteps && (step - WarmUpSteps) % ReportEvery == 0) {
+            std::printf("step %ld: RSS %ld kB\n", step - WarmUpSteps, ResidentKilobytes());
+        }
+        std::fflush(stdout);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const int passes = window.DrawingPassCount() - startPasses;
+    const long endKb = ResidentKilobytes();
+    std::printf("%ld steps, %d passes in %.1f s: %.0f passes/s\n", steps, passes, seconds,
+                passes / seconds);
+    std::printf("RSS start %ld kB, end %ld kB, growth %ld kB\n", startKb, endKb, endKb - startKb);
+    return 0;
+}
