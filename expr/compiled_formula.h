@@ -42,6 +42,12 @@ enum class TOpcode : std::uint8_t {
     Operator,
     OperatorNumber,
     OperatorX,
+    // '-' and '/' with the constant or X as the left operand and the current value as the
+    // right one.
+    NumberMinus,
+    XMinus,
+    NumberOver,
+    XOver,
     PowerBySmallWhole,  // '^' with a constant exponent 0 to 4 in `code`
     PowerXBySmallWhole, // push; X ^ `code`, an exponent 0 to 4
     End,

@@ -30,8 +30,18 @@ bool DependsOnOperandsOnly(unsigned char op) {
     return op != '^' && op != '\\' && op != '~' && op != ';';
 }
 
-bool IsCommutative(unsigned char op) {
-    return op == '+' || op == '*' || op == MiddleDot;
+// The instruction that applies `op` to a left operand that is a constant or X and to the
+// current value; End where there is none.
+TOpcode WithLeftOperand(unsigned char op, TOpcode operand) {
+    const bool isNumber = operand == TOpcode::Number;
+    switch (op) {
+    case '+': return isNumber ? TOpcode::AddNumber : TOpcode::AddX;
+    case '*':
+    case MiddleDot: return isNumber ? TOpcode::MultiplyNumber : TOpcode::MultiplyX;
+    case '-': return isNumber ? TOpcode::NumberMinus : TOpcode::XMinus;
+    case '/': return isNumber ? TOpcode::NumberOver : TOpcode::XOver;
+    default: return TOpcode::End;
+    }
 }
 
 // The first of the three instructions of the operator.
@@ -113,7 +123,7 @@ TProgramRecorder::Value TProgramRecorder::Magnitude(Value v) {
 }
 
 // A constant or X has no effects of its own, so reading it right before the operator is the
-// same as reading it in the operator; for + and * the operands may change places.
+// same as reading it in the operator, for a left operand of + - * / as well.
 bool TProgramRecorder::FuseOperand(unsigned char op, Value left, Value right) {
     const TOpcode family = OperatorFamily(op);
     const TOperatorFunction apply = family == TOpcode::Operator ? OperatorFunction(op) : nullptr;
@@ -125,12 +135,12 @@ bool TProgramRecorder::FuseOperand(unsigned char op, Value left, Value right) {
             last.apply = apply;
             return true;
         }
-        if (IsCommutative(op) && IsLeaf(left, right.begin, operand)) {
+        const TOpcode leftForm = WithLeftOperand(op, operand);
+        if (leftForm != TOpcode::End && IsLeaf(left, right.begin, operand)) {
             TInstruction moved = formula.program[left.begin];
             formula.program.erase(
                 std::next(formula.program.begin(), static_cast<std::ptrdiff_t>(left.begin)));
-            moved.opcode = WithOperand(family, operand);
-            moved.apply = apply;
+            moved.opcode = leftForm;
             formula.program.push_back(moved);
             return true;
         }

@@ -36,8 +36,8 @@ class TProgramRecorder {
 
     // The value, whose instructions end before `end`, is made by one instruction of `opcode`.
     bool IsLeaf(Value v, std::size_t end, TOpcode opcode) const;
-    // Records `op` on a right operand that is a constant or X, or on a left one where the
-    // order does not matter; false when neither is so.
+    // Records `op` as one instruction when an operand is a constant or X (the left one only
+    // for + - * /); false when neither is so.
     bool FuseOperand(unsigned char op, Value left, Value right);
 
     TCompiledFormula& formula;
