@@ -1,14 +1,94 @@
 #include "compiled_formula.h"
 
+#include "fktint.h"
+#include "operators.h"
 #include "parser.h"
-#include "program_execution.h"
 #include "program_recorder.h"
 #include "scanner.h"
+#include "special_keywords.h"
 
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
-double RunOnHeap(const TCompiledFormula& formula, double x) {
+namespace {
+
+// Stack size that covers all but deeply nested formulas without a heap allocation.
+constexpr std::size_t LocalStackSize = 64;
+
+// The program from `step` on, with `top` the free end of a stack deep enough for it.
+[[gnu::always_inline]] inline double ExecuteProgram(const TInstruction* step, double x,
+                                                    double* top) {
+    double value = 0;
+    for (;; ++step) {
+        switch (step->opcode) {
+        case TOpcode::Number:
+            *top++ = value;
+            value = step->number;
+            break;
+        case TOpcode::LoadX:
+            *top++ = value;
+            value = x;
+            break;
+        case TOpcode::LoadP:
+            *top++ = value;
+            value = ParamP;
+            break;
+        case TOpcode::LoadQ:
+            *top++ = value;
+            value = ParamQ;
+            break;
+        case TOpcode::LoadR:
+            *top++ = value;
+            value = ParamR;
+            break;
+        case TOpcode::SyntaxError: EvalStatus = esSyntax; break;
+        case TOpcode::Negate: value = -value; break;
+        case TOpcode::WholePart: value = WholePart(value); break;
+        case TOpcode::Magnitude: value = std::fabs(value); break;
+        case TOpcode::Elementary: value = step->function(value); break;
+        case TOpcode::Special: value = ApplySpecialKeyword(step->code, value); break;
+        case TOpcode::Add: value = Sum(*--top, value); break;
+        case TOpcode::AddNumber: value = Sum(value, step->number); break;
+        case TOpcode::AddX: value = Sum(value, x); break;
+        case TOpcode::Subtract: value = Difference(*--top, value); break;
+        case TOpcode::SubtractNumber: value = Difference(value, step->number); break;
+        case TOpcode::SubtractX: value = Difference(value, x); break;
+        case TOpcode::Multiply: value = Product(*--top, value); break;
+        case TOpcode::MultiplyNumber: value = Product(value, step->number); break;
+        case TOpcode::MultiplyX: value = Product(value, x); break;
+        case TOpcode::Divide: value = Quotient(*--top, value); break;
+        case TOpcode::DivideNumber: value = Quotient(value, step->number); break;
+        case TOpcode::DivideX: value = Quotient(value, x); break;
+        case TOpcode::NumberMinus: value = Difference(step->number, value); break;
+        case TOpcode::XMinus: value = Difference(x, value); break;
+        case TOpcode::NumberOver: value = Quotient(step->number, value); break;
+        case TOpcode::XOver: value = Quotient(x, value); break;
+        case TOpcode::Operator: value = step->apply(*--top, value); break;
+        case TOpcode::OperatorNumber: value = step->apply(value, step->number); break;
+        case TOpcode::OperatorX: value = step->apply(value, x); break;
+        case TOpcode::PowerBySmallWhole: value = PowerBySmallWhole(value, step->code); break;
+        case TOpcode::PowerXBySmallWhole:
+            *top++ = value;
+            value = PowerBySmallWhole(x, step->code);
+            break;
+        case TOpcode::End: return value;
+        default: __builtin_unreachable(); // the recorder writes no other opcode
+        }
+    }
+}
+
+[[gnu::noinline]] double RunOnHeap(const TCompiledFormula& formula, double x) {
     std::vector<double> stack(formula.stackSize);
+    return ExecuteProgram(formula.program.data(), x, stack.data());
+}
+
+} // namespace
+
+double RunProgram(const TCompiledFormula& formula, double x) {
+    if (formula.stackSize > LocalStackSize) return RunOnHeap(formula, x);
+    std::array<double, LocalStackSize> stack;
     return ExecuteProgram(formula.program.data(), x, stack.data());
 }
 

@@ -67,5 +67,13 @@ struct TCompiledFormula {
     bool readsXOnly = false;           // the formula is X alone, run without the loop
 };
 
-// Reads the (non-empty) text once and records its program; program_execution.h runs it.
+// Reads the (non-empty) text once and records its program.
 TCompiledFormula CompileFormula(std::string_view text);
+
+// Runs the program at abscissa `x`: the formula's value before the upper limit.
+double RunProgram(const TCompiledFormula& formula, double x);
+
+// The same; "X" alone returns before anything needs a stack frame.
+inline double RunCompiledFormula(const TCompiledFormula& formula, double x) {
+    return formula.readsXOnly ? x : RunProgram(formula, x);
+}

@@ -5,7 +5,6 @@
 #include "eval_context.h"
 #include "formula_cache.h"
 #include "parser.h"
-#include "program_execution.h"
 #include "scanner.h"
 
 #include <utility>
