@@ -296,7 +296,7 @@ TEvent DrawEvent(TDraw& draw, TFInter& window) {
     return {draw.Chance(50) ? TKind::Maximize : TKind::Restore};
 }
 
-class EventStorm : public WindowTest {
+class EventStorm : public WindowTest, public testing::WithParamInterface<std::uint32_t> {
   protected:
     void Storm(std::uint32_t seed, int count) {
         TDraw draw(seed);
@@ -532,12 +532,10 @@ class EventStorm : public WindowTest {
     bool animationWasRunning_ = false;
 };
 
-class SeededEventStorm : public EventStorm, public testing::WithParamInterface<std::uint32_t> {};
-
-TEST_P(SeededEventStorm, InvariantsHoldAfterEveryEvent) {
+TEST_P(EventStorm, InvariantsHoldAfterEveryEvent) {
     Storm(GetParam(), 2000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededEventStorm, testing::Values(1u, 8u, 2718u, 31415u));
+INSTANTIATE_TEST_SUITE_P(Seeds, EventStorm, testing::Values(1u, 8u, 2718u, 31415u));
 
 } // namespace
