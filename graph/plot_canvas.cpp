@@ -285,7 +285,7 @@ QPen PlotCanvas::OutlinePen() const {
 void PlotCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
     if (brush_ && left < 0 && top < 0 && right > image_.width() && bottom > image_.height()) {
-        background_.emplace().pixel = brush_->rgb();
+        background_ = TPendingBackground{brush_->rgb(), {}, 0, 0};
         penPosition_ = {left, top};
         return;
     }
