@@ -39,7 +39,7 @@ TEST(EvalTool, BatchCarriesParamPAndAnswersEveryLine) {
 
 TEST(EvalTool, BatchConvertsUtf8LettersToWindows1252) {
     const auto run = RunTool({"--batch"}, "0\tLN(\xC3\x89)\n0\t2\xC2\xB7"
-                                      "3\n0\t1.5\xC3\xA9\n0\tLN(\xC9)\n");
+                                          "3\n0\t1.5\xC3\xA9\n0\tLN(\xC9)\n");
     EXPECT_EQ(run.out, "1\t0\n6\t0\n15\t0\n1\t0\n");
 }
 
