@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev qt6-base-dev
-          libgl-dev fonts-dejavu-core clang libclang-rt-14-dev)
+          libgl-dev fonts-dejavu-core clang libclang-rt-14-dev pkg-config valgrind)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
