@@ -73,6 +73,30 @@ constexpr std::size_t LocalStackSize = 64;
             *top++ = value;
             value = PowerBySmallWhole(x, step->code);
             break;
+        case TOpcode::XPlusNumber:
+            *top++ = value;
+            value = Sum(x, step->number);
+            break;
+        case TOpcode::XMinusNumber:
+            *top++ = value;
+            value = Difference(x, step->number);
+            break;
+        case TOpcode::XTimesNumber:
+            *top++ = value;
+            value = Product(x, step->number);
+            break;
+        case TOpcode::XOverNumber:
+            *top++ = value;
+            value = Quotient(x, step->number);
+            break;
+        case TOpcode::XTimesX:
+            *top++ = value;
+            value = Product(x, x);
+            break;
+        case TOpcode::ElementaryOfX:
+            *top++ = value;
+            value = step->function(x);
+            break;
         case TOpcode::End: return value;
         default: __builtin_unreachable(); // the recorder writes no other opcode
         }

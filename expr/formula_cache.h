@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,15 +15,28 @@ struct TCachedFormula {
     std::uint64_t lastUse = 0;
 };
 
-// Texts compared in place when short: for a formula like "X" a call of memcmp would cost
-// as much as running it.
+// Texts compared in place, eight bytes at a time, the last eight overlapping the others: for
+// a formula of a few dozen bytes a call of memcmp costs as much as running it.
 inline bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    if (a.size() > 8) return a == b;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
     }
-    return true;
+    const auto differsAt = [&](std::size_t i) {
+        std::uint64_t wordA = 0;
+        std::uint64_t wordB = 0;
+        std::memcpy(&wordA, a.data() + i, 8);
+        std::memcpy(&wordB, b.data() + i, 8);
+        return wordA != wordB;
+    };
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+        if (differsAt(i)) return false;
+    }
+    return !differsAt(size - 8);
 }
 
 // The entry found last; the same text is usually asked for again at once.

@@ -65,6 +65,20 @@ TOpcode WithOperand(TOpcode family, TOpcode operand) {
     return static_cast<TOpcode>(static_cast<int>(family) + offset);
 }
 
+// The instruction that pushes, loads X and does what `step` does to the current value; End
+// where there is none.
+TOpcode AppliedToX(TOpcode step) {
+    switch (step) {
+    case TOpcode::AddNumber: return TOpcode::XPlusNumber;
+    case TOpcode::SubtractNumber: return TOpcode::XMinusNumber;
+    case TOpcode::MultiplyNumber: return TOpcode::XTimesNumber;
+    case TOpcode::DivideNumber: return TOpcode::XOverNumber;
+    case TOpcode::MultiplyX: return TOpcode::XTimesX;
+    case TOpcode::Elementary: return TOpcode::ElementaryOfX;
+    default: return TOpcode::End;
+    }
+}
+
 } // namespace
 
 TProgramRecorder::Value TProgramRecorder::Push(const TInstruction& instruction) {
@@ -77,6 +91,15 @@ TProgramRecorder::Value TProgramRecorder::Push(const TInstruction& instruction) 
 
 void TProgramRecorder::Append(const TInstruction& instruction) {
     formula.program.push_back(instruction);
+}
+
+void TProgramRecorder::FuseWithLoadedX(Value operand) {
+    auto& program = formula.program;
+    const TOpcode fused = AppliedToX(program.back().opcode);
+    if (fused == TOpcode::End || !IsLeaf(operand, program.size() - 1, TOpcode::LoadX)) return;
+    program[operand.begin] = program.back();
+    program[operand.begin].opcode = fused;
+    program.pop_back();
 }
 
 bool TProgramRecorder::IsLeaf(Value v, std::size_t end, TOpcode opcode) const {
@@ -133,6 +156,7 @@ bool TProgramRecorder::FuseOperand(unsigned char op, Value left, Value right) {
             TInstruction& last = formula.program.back();
             last.opcode = WithOperand(family, operand);
             last.apply = apply;
+            FuseWithLoadedX(left);
             return true;
         }
         const TOpcode leftForm = WithLeftOperand(op, operand);
@@ -142,6 +166,7 @@ bool TProgramRecorder::FuseOperand(unsigned char op, Value left, Value right) {
                 std::next(formula.program.begin(), static_cast<std::ptrdiff_t>(left.begin)));
             moved.opcode = leftForm;
             formula.program.push_back(moved);
+            FuseWithLoadedX(left); // the right operand now begins where the left one did
             return true;
         }
     }
@@ -196,6 +221,7 @@ TProgramRecorder::Value TProgramRecorder::Keyword(int code, Value argument) {
         return argument;
     }
     Append({.opcode = TOpcode::Elementary, .function = function});
+    FuseWithLoadedX(argument);
     return argument;
 }
 

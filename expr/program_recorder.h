@@ -39,6 +39,8 @@ class TProgramRecorder {
     // Records `op` as one instruction when an operand is a constant or X (the left one only
     // for + - * /); false when neither is so.
     bool FuseOperand(unsigned char op, Value left, Value right);
+    // Makes the last instruction load X itself when `operand`, which it works on, is X alone.
+    void FuseWithLoadedX(Value operand);
 
     TCompiledFormula& formula;
     std::size_t depth = 0;

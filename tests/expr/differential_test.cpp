@@ -139,7 +139,8 @@ class TFormulaGenerator {
         case 1: Bracketed(text, depth, "(", ")"); break;
         case 2: Bracketed(text, depth, Pick(2) == 0 ? "[" : "|", Pick(2) == 0 ? "]" : "|"); break;
         case 3: Bracketed(text, depth, KeywordName() + "(", Pick(6) == 0 ? "" : ")"); break;
-        default: text += Operands[Pick(static_cast<int>(Operands.size()))];
+        default: // X most often, as in the formulas students plot
+            text += Pick(4) == 0 ? "X" : Operands[Pick(static_cast<int>(Operands.size()))];
         }
     }
 
@@ -293,6 +294,20 @@ TEST(Differential, QuirksGiveTheSameBitsAndState) {
         "TIME(X)",
         "SZ(X)",
         "HEAVISIDE(X)",
+        "X*X",
+        "X\xB7X*X",
+        "X+2-X",
+        "X-0.5",
+        "X*3",
+        "X/3",
+        "X/0",
+        "2*X",
+        "3+X",
+        "2-X",
+        "2/X",
+        "X*1E10",
+        "SIN(X)*SQRT(X)",
+        "LN(X)+X",
     };
     formulas.push_back("(-X^" + std::string(300, '1') + ")");
     formulas.push_back("X+(-X^2)*(-X^3)" + std::string(260, '+') + "1");

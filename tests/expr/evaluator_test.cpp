@@ -146,4 +146,19 @@ TEST(Status, NoLowerBoundAndNaNPassesThrough) {
     ExpectFormula({Huge + "-" + Huge, 0, NAN, esOk});
 }
 
+// Compiled forms are kept per text: a text that differs from the one before in a single byte,
+// wherever it lies, is a formula of its own.
+TEST(Cache, TellsApartTextsThatDifferInOneByte) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const std::string zeros(length, '0');
+        for (std::size_t i = 0; i < length; ++i) {
+            std::string one = zeros;
+            one[i] = '1';
+            SCOPED_TRACE(one);
+            EXPECT_EQ(EvaluateFormula(zeros, 0), 0);
+            EXPECT_EQ(EvaluateFormula(one, 0), EvaluateFormulaLiteral(one, 0));
+        }
+    }
+}
+
 } // namespace
