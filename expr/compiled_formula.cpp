@@ -21,28 +21,17 @@ constexpr std::size_t LocalStackSize = 64;
 [[gnu::always_inline]] inline double ExecuteProgram(const TInstruction* step, double x,
                                                     double* top) {
     double value = 0;
+    const auto load = [&](double made) { // a new current value, the old one pushed
+        *top++ = value;
+        value = made;
+    };
     for (;; ++step) {
         switch (step->opcode) {
-        case TOpcode::Number:
-            *top++ = value;
-            value = step->number;
-            break;
-        case TOpcode::LoadX:
-            *top++ = value;
-            value = x;
-            break;
-        case TOpcode::LoadP:
-            *top++ = value;
-            value = ParamP;
-            break;
-        case TOpcode::LoadQ:
-            *top++ = value;
-            value = ParamQ;
-            break;
-        case TOpcode::LoadR:
-            *top++ = value;
-            value = ParamR;
-            break;
+        case TOpcode::Number: load(step->number); break;
+        case TOpcode::LoadX: load(x); break;
+        case TOpcode::LoadP: load(ParamP); break;
+        case TOpcode::LoadQ: load(ParamQ); break;
+        case TOpcode::LoadR: load(ParamR); break;
         case TOpcode::SyntaxError: EvalStatus = esSyntax; break;
         case TOpcode::Negate: value = -value; break;
         case TOpcode::WholePart: value = WholePart(value); break;
@@ -69,34 +58,13 @@ constexpr std::size_t LocalStackSize = 64;
         case TOpcode::OperatorNumber: value = step->apply(value, step->number); break;
         case TOpcode::OperatorX: value = step->apply(value, x); break;
         case TOpcode::PowerBySmallWhole: value = PowerBySmallWhole(value, step->code); break;
-        case TOpcode::PowerXBySmallWhole:
-            *top++ = value;
-            value = PowerBySmallWhole(x, step->code);
-            break;
-        case TOpcode::XPlusNumber:
-            *top++ = value;
-            value = Sum(x, step->number);
-            break;
-        case TOpcode::XMinusNumber:
-            *top++ = value;
-            value = Difference(x, step->number);
-            break;
-        case TOpcode::XTimesNumber:
-            *top++ = value;
-            value = Product(x, step->number);
-            break;
-        case TOpcode::XOverNumber:
-            *top++ = value;
-            value = Quotient(x, step->number);
-            break;
-        case TOpcode::XTimesX:
-            *top++ = value;
-            value = Product(x, x);
-            break;
-        case TOpcode::ElementaryOfX:
-            *top++ = value;
-            value = step->function(x);
-            break;
+        case TOpcode::PowerXBySmallWhole: load(PowerBySmallWhole(x, step->code)); break;
+        case TOpcode::XPlusNumber: load(Sum(x, step->number)); break;
+        case TOpcode::XMinusNumber: load(Difference(x, step->number)); break;
+        case TOpcode::XTimesNumber: load(Product(x, step->number)); break;
+        case TOpcode::XOverNumber: load(Quotient(x, step->number)); break;
+        case TOpcode::XTimesX: load(Product(x, x)); break;
+        case TOpcode::ElementaryOfX: load(step->function(x)); break;
         case TOpcode::End: return value;
         default: __builtin_unreachable(); // the recorder writes no other opcode
         }
