@@ -22,11 +22,9 @@ double SineIntegral(double x);
 double CosineIntegral(double x);
 double ExponentialIntegral(double x);
 
-// Euler's totient of x rounded to a whole number in 1 to 10000; else 0 with esSyntax.
+// Euler's totient of x rounded to a whole number in 1 to 10000 (the count of 1 <= i < n
+// with no common factor, and 1 for n = 1); else 0 with esSyntax.
 double EulerPhi(double x);
-
-// Greatest common divisor by Euclid's algorithm; 1 when the 32-bit product a*b is 0.
-std::int32_t Gcd(std::int32_t a, std::int32_t b);
 
 // Draws once from RandomState: a real in [0, 1) for x = 0, else a whole number below
 // trunc(x) reduced to 32 bits. |x| >= 2^63 and NaN: 0 with esDomain.

@@ -41,22 +41,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Binomial, OperatorCases,
-    testing::Values(FormulaCase{"5~2", 0, 10, esOk}, FormulaCase{"5~0", 0, 1e10, esDomain},
-                    FormulaCase{"4.5~2", 0, 4.5 * 3.5 / 2, esOk},
-                    FormulaCase{"5~(0-1)", 0, -5, esOk}, FormulaCase{"5~0.5", 0, 10, esOk},
-                    FormulaCase{"49~6", 0, 13983816, esOk, 1e-6},
-                    FormulaCase{"60~30", 0, 1e10, esDomain},
-                    FormulaCase{"SQRT(0-1)+5~2", 0, 1e10, esDomain},
-                    FormulaCase{"INT(1)*0+5~2", 0, 1e10, esStep},
-                    // Huge right operands end: a product that reaches 0 stays 0, and loops
-                    // beyond the pass limit give up.
-                    FormulaCase{"2~100000000000", 0, 0, esOk}, FormulaCase{"2~" + Huge, 0, 0, esOk},
-                    FormulaCase{"100000~100000", 0, 1, esOk, 1e-9},
-                    FormulaCase{"100001~100001", 0, 0, esDomain},
-                    FormulaCase{"1000000000000000~1000000000000000", 0, 0, esDomain},
-                    // A product that sinks below every normal number stops as 0.
-                    FormulaCase{"500004000000000~1000000000000000", 0, 0, esOk},
-                    FormulaCase{"5~(" + Huge + "-" + Huge + ")", 0, NAN, esOk}));
+    testing::Values(
+        FormulaCase{"5~2", 0, 10, esOk}, FormulaCase{"5~0", 0, 1e10, esDomain},
+        FormulaCase{"4.5~2", 0, 4.5 * 3.5 / 2, esOk}, FormulaCase{"5~(0-1)", 0, -5, esOk},
+        FormulaCase{"5~0.5", 0, 10, esOk}, FormulaCase{"49~6", 0, 13983816, esOk, 1e-6},
+        FormulaCase{"60~30", 0, 1e10, esDomain}, FormulaCase{"SQRT(0-1)+5~2", 0, 1e10, esDomain},
+        FormulaCase{"INT(1)*0+5~2", 0, 1e10, esStep},
+        // Huge right operands end: a product that reaches 0 stays 0, and loops
+        // beyond the pass limit give up.
+        FormulaCase{"2~100000000000", 0, 0, esOk}, FormulaCase{"2~" + Huge, 0, 0, esOk},
+        FormulaCase{"1000~1000", 0, 1, esOk, 1e-9}, FormulaCase{"1000~998", 0, 499500, esOk, 1e-6},
+        FormulaCase{"1001~1001", 0, 0, esDomain},
+        FormulaCase{"1000000000000000~1000000000000000", 0, 0, esDomain},
+        FormulaCase{"500004000000000~1000000000000000", 0, 0, esDomain},
+        // A product that sinks below every normal number stops as 0.
+        FormulaCase{"100000~1" + std::string(20, '0'), 0, 0, esOk},
+        FormulaCase{"5~(" + Huge + "-" + Huge + ")", 0, NAN, esOk}));
 
 INSTANTIATE_TEST_SUITE_P(
     Powers, OperatorCases,

@@ -1,28 +1,45 @@
+#include "fktint.h"
 #include "special_routines.h"
 
-#include <cstdint>
+#include <array>
 #include <gtest/gtest.h>
-#include <limits>
+#include <numeric>
 
 namespace {
 
-struct TGcdCase {
-    std::int32_t a;
-    std::int32_t b;
-    std::int32_t expected;
-};
+// Totients by a sieve, a way of computing them independent of factorising each number.
+constexpr int TotientLimit = 10000;
+std::array<int, TotientLimit + 1> SievedTotients() {
+    std::array<int, TotientLimit + 1> phi{};
+    std::iota(phi.begin(), phi.end(), 0);
+    for (int p = 2; p <= TotientLimit; ++p) {
+        if (phi[p] != p) continue; // not a prime
+        for (int m = p; m <= TotientLimit; m += p)
+            phi[m] -= phi[m] / p;
+    }
+    return phi;
+}
 
-TEST(Gcd, EuclidWithTheZeroProductRule) {
-    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
-    const TGcdCase cases[] = {
-        {12, 18, 6},       {18, 12, 6},   {7, 13, 1}, {9, 9, 9},
-        {1, 10000, 1},     {0, 5, 1},     {5, 0, 1}, // a product of 0 gives 1
-        {65536, 65536, 1},                           // the 32-bit product wraps around to 0
-        {-4, 6, 2},        {Min, -1, -1},
-    };
-    for (const TGcdCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
-        EXPECT_EQ(Gcd(c.a, c.b), c.expected);
+// The count itself, one common-divisor test per number below n.
+int CountedTotient(int n) {
+    int count = 0;
+    int i = 1;
+    do {
+        if (std::gcd(i, n) == 1) ++count;
+        ++i;
+    } while (i < n);
+    return count;
+}
+
+TEST(EulerPhi, CountsTheCoprimesOfEveryWholeNumberInRange) {
+    const auto sieved = SievedTotients();
+    for (int n = 1; n <= TotientLimit; ++n) {
+        EvalStatus = esOk;
+        ASSERT_EQ(EulerPhi(n), sieved[n]) << n;
+        ASSERT_EQ(EvalStatus, esOk) << n;
+    }
+    for (const int n : {1, 2, 12, 97, 360, 1024, 9973, 9999, 10000}) {
+        EXPECT_EQ(EulerPhi(n), CountedTotient(n)) << n;
     }
 }
 
