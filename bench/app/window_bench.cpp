@@ -85,20 +85,18 @@ void BM_DragOfA(benchmark::State& state) {
     SendMouse(box, QEvent::MouseButtonRelease, {column, a.y()}, Qt::LeftButton, Qt::NoButton);
 }
 
-BENCHMARK(BM_AnimationAtDelay1)
-    ->Args({0, 0})
-    ->Args({1920, 1080})
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DragOfA)
-    ->Args({0, 0})
-    ->Args({1920, 1080})
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+// Both window sizes, five medians of at least a second each.
+void AtBothSizes(benchmark::internal::Benchmark* b) {
+    b->Args({0, 0})
+        ->Args({1920, 1080})
+        ->MinTime(1.0)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_AnimationAtDelay1)->Apply(AtBothSizes);
+BENCHMARK(BM_DragOfA)->Apply(AtBothSizes);
 
 } // namespace
 
