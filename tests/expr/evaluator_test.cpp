@@ -2,8 +2,12 @@
 #include "formula_case.h"
 #include "operators.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <utility>
 
 namespace {
 
@@ -124,6 +128,75 @@ TEST(RaisePower, MatchesRepeatedMultiplication) {
             EXPECT_NEAR(value, expected, std::fabs(expected) * 1e-15);
             EXPECT_EQ(EvalStatus, stopped ? esRange : esOk);
         }
+    }
+}
+
+// Every step rounds through long double, then to double. Plain double arithmetic rounds once
+// and differs when the first rounding leaves a tie for the second; 1 + (2^-53 + 2^-105) is
+// one: plain double gives 1 + 2^-52, the language 1.
+INSTANTIATE_TEST_SUITE_P(DoubleRounding, OperatorCases,
+                         testing::Values(FormulaCase{"1+X", 0x1.0000000000001p-53, 1, esOk},
+                                         FormulaCase{"X+1", 0x1.0000000000001p-53, 1, esOk},
+                                         FormulaCase{"1-X", -0x1.0000000000001p-53, 1, esOk},
+                                         FormulaCase{"X-(0-1)", 0x1.0000000000001p-53, 1, esOk}));
+
+// A step of the evaluator and the arithmetic it stands for, to be run in either precision.
+struct WideStep {
+    const char* name;
+    double (*step)(double, double);
+    long double (*wide)(long double, long double);
+    double (*plain)(double, double);
+};
+
+template <typename Arithmetic>
+WideStep StepOf(const char* name, double (*step)(double, double), Arithmetic arithmetic) {
+    return {name, step, arithmetic, arithmetic};
+}
+
+// Operands whose results span many binades, both signs and the subnormal range; every other
+// right operand is close to the left one so that sums cancel.
+std::pair<double, double> RandomOperands(std::mt19937_64& random, bool close) {
+    const auto operand = [&random] {
+        const double mantissa = std::uniform_real_distribution<double>(-2, 2)(random);
+        return std::ldexp(mantissa, std::uniform_int_distribution<int>(-1060, 30)(random));
+    };
+    const double left = operand();
+    if (!close) return {left, operand()};
+    return {left, left * std::uniform_real_distribution<double>(-2, 2)(random)};
+}
+
+// Bit for bit the long double result, also where the plain double one differs.
+TEST(Operators, RoundEachStepThroughLongDouble) {
+    const WideStep steps[] = {
+        StepOf("+", Sum, [](auto l, auto r) { return l + r; }),
+        StepOf("-", Difference, [](auto l, auto r) { return l - r; }),
+        StepOf("*", Product, [](auto l, auto r) { return l * r; }),
+        StepOf("/", Quotient, [](auto l, auto r) { return l / r; }),
+        StepOf(
+            "^2", [](double b, double) { return PowerBySmallWhole(b, 2); },
+            [](auto b, auto) { return b * b; }),
+        StepOf(
+            "^3", [](double b, double) { return PowerBySmallWhole(b, 3); },
+            [](auto b, auto) { return b * b * b; }),
+        StepOf(
+            "^4", [](double b, double) { return PowerBySmallWhole(b, 4); },
+            [](auto b, auto) { return (b * b) * (b * b); }),
+    };
+    std::mt19937_64 random(20261216);
+    for (const WideStep& s : steps) {
+        SCOPED_TRACE(s.name);
+        int differsFromPlain = 0;
+        for (int i = 0; i < 200000; ++i) {
+            const auto [left, right] = RandomOperands(random, i % 2 == 0);
+            if (right == 0) continue; // a quotient's own failure, tested above
+            EvalStatus = esOk;
+            const double value = s.step(left, right);
+            const double expected = static_cast<double>(s.wide(left, right));
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+                << std::hexfloat << left << " " << right;
+            differsFromPlain += value != s.plain(left, right);
+        }
+        EXPECT_GT(differsFromPlain, 0) << "no double-rounding case among the operands";
     }
 }
 
