@@ -140,6 +140,39 @@ INSTANTIATE_TEST_SUITE_P(DoubleRounding, OperatorCases,
                                          FormulaCase{"1-X", -0x1.0000000000001p-53, 1, esOk},
                                          FormulaCase{"X-(0-1)", 0x1.0000000000001p-53, 1, esOk}));
 
+// Exact results of 65 bits, where plain double arithmetic rounds differently: sums of operands
+// 11 or 12 binades apart, products with a 12-bit factor. One bit less, and the exact result
+// fits long double.
+TEST(Operators, ResultsOfSixtyFiveBitsRoundTwice) {
+    struct TCase {
+        unsigned char op;
+        double left;
+        double right;
+    };
+    const TCase cases[] = {
+        {'+', 0x1.ffffffff078cp+0, 0x1.3d42377056801p-11},
+        {'+', 0x1.3d42377056801p-11, 0x1.ffffffff078cp+0},
+        {'-', 0x1.ffffffffd7eb1p+0, -0x1.56917d1706001p-11},
+        {'-', -0x1.ffffffffd7eb1p+0, 0x1.56917d1706001p-11},
+        {'+', 0x1.ffffffff787ccp+0, 0x1.69e8f63e82fffp-12},
+        {'*', 0x1.9d93fca3520cdp+0, 0x1.7f6p+11},
+        {'*', 0x1.e9ep+11, 0x1.9164821285fafp+0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hexfloat << c.left << " " << c.op << " " << c.right);
+        const long double left = c.left;
+        const long double exact = c.op == '+'   ? left + c.right
+                                  : c.op == '-' ? left - c.right
+                                                : left * c.right;
+        const double plain = c.op == '+'   ? c.left + c.right
+                             : c.op == '-' ? c.left - c.right
+                                           : c.left * c.right;
+        ASSERT_NE(plain, static_cast<double>(exact));
+        EXPECT_EQ(ApplyOperator(c.op, c.left, c.right), static_cast<double>(exact));
+    }
+}
+
 // A step of the evaluator and the arithmetic it stands for, to be run in either precision.
 struct WideStep {
     const char* name;
@@ -153,16 +186,24 @@ WideStep StepOf(const char* name, double (*step)(double, double), Arithmetic ari
     return {name, step, arithmetic, arithmetic};
 }
 
-// Operands whose results span many binades, both signs and the subnormal range; every other
-// right operand is close to the left one so that sums cancel.
-std::pair<double, double> RandomOperands(std::mt19937_64& random, bool close) {
-    const auto operand = [&random] {
-        const double mantissa = std::uniform_real_distribution<double>(-2, 2)(random);
-        return std::ldexp(mantissa, std::uniform_int_distribution<int>(-1060, 30)(random));
-    };
-    const double left = operand();
-    if (!close) return {left, operand()};
-    return {left, left * std::uniform_real_distribution<double>(-2, 2)(random)};
+// Operands whose results span many binades, both signs and the subnormal range. A close right
+// operand makes sums cancel; a short one, of at most 12 significant bits, puts products and
+// quotients on both sides of the length up to which their exact result fits long double.
+enum class TRightOperand { Independent, Close, Short };
+
+std::pair<double, double> RandomOperands(std::mt19937_64& random, TRightOperand kind) {
+    const auto binade = [&random] { return std::uniform_int_distribution<int>(-1060, 30)(random); };
+    const double left = std::ldexp(std::uniform_real_distribution<double>(-2, 2)(random), binade());
+    switch (kind) {
+    case TRightOperand::Independent:
+        return {left, std::ldexp(std::uniform_real_distribution<double>(-2, 2)(random), binade())};
+    case TRightOperand::Close:
+        return {left, left * std::uniform_real_distribution<double>(-2, 2)(random)};
+    default: {
+        const int significand = std::uniform_int_distribution<int>(-4095, 4095)(random);
+        return {left, std::ldexp(significand, std::uniform_int_distribution<int>(-20, 10)(random))};
+    }
+    }
 }
 
 // Bit for bit the long double result, also where the plain double one differs.
@@ -187,7 +228,7 @@ TEST(Operators, RoundEachStepThroughLongDouble) {
         SCOPED_TRACE(s.name);
         int differsFromPlain = 0;
         for (int i = 0; i < 200000; ++i) {
-            const auto [left, right] = RandomOperands(random, i % 2 == 0);
+            const auto [left, right] = RandomOperands(random, static_cast<TRightOperand>(i % 3));
             if (right == 0) continue; // a quotient's own failure, tested above
             EvalStatus = esOk;
             const double value = s.step(left, right);
