@@ -140,39 +140,6 @@ INSTANTIATE_TEST_SUITE_P(DoubleRounding, OperatorCases,
                                          FormulaCase{"1-X", -0x1.0000000000001p-53, 1, esOk},
                                          FormulaCase{"X-(0-1)", 0x1.0000000000001p-53, 1, esOk}));
 
-// Exact results of 65 bits, where plain double arithmetic rounds differently: sums of operands
-// 11 or 12 binades apart, products with a 12-bit factor. One bit less, and the exact result
-// fits long double.
-TEST(Operators, ResultsOfSixtyFiveBitsRoundTwice) {
-    struct TCase {
-        unsigned char op;
-        double left;
-        double right;
-    };
-    const TCase cases[] = {
-        {'+', 0x1.ffffffff078cp+0, 0x1.3d42377056801p-11},
-        {'+', 0x1.3d42377056801p-11, 0x1.ffffffff078cp+0},
-        {'-', 0x1.ffffffffd7eb1p+0, -0x1.56917d1706001p-11},
-        {'-', -0x1.ffffffffd7eb1p+0, 0x1.56917d1706001p-11},
-        {'+', 0x1.ffffffff787ccp+0, 0x1.69e8f63e82fffp-12},
-        {'*', 0x1.9d93fca3520cdp+0, 0x1.7f6p+11},
-        {'*', 0x1.e9ep+11, 0x1.9164821285fafp+0},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << std::hexfloat << c.left << " " << c.op << " " << c.right);
-        const long double left = c.left;
-        const long double exact = c.op == '+'   ? left + c.right
-                                  : c.op == '-' ? left - c.right
-                                                : left * c.right;
-        const double plain = c.op == '+'   ? c.left + c.right
-                             : c.op == '-' ? c.left - c.right
-                                           : c.left * c.right;
-        ASSERT_NE(plain, static_cast<double>(exact));
-        EXPECT_EQ(ApplyOperator(c.op, c.left, c.right), static_cast<double>(exact));
-    }
-}
-
 // A step of the evaluator and the arithmetic it stands for, to be run in either precision.
 struct WideStep {
     const char* name;
@@ -184,6 +151,47 @@ struct WideStep {
 template <typename Arithmetic>
 WideStep StepOf(const char* name, double (*step)(double, double), Arithmetic arithmetic) {
     return {name, step, arithmetic, arithmetic};
+}
+
+const WideStep Add = StepOf("+", Sum, [](auto l, auto r) { return l + r; });
+const WideStep Subtract = StepOf("-", Difference, [](auto l, auto r) { return l - r; });
+const WideStep Multiply = StepOf("*", Product, [](auto l, auto r) { return l * r; });
+const WideStep Divide = StepOf("/", Quotient, [](auto l, auto r) { return l / r; });
+const WideStep Square = StepOf(
+    "^2", [](double b, double) { return PowerBySmallWhole(b, 2); },
+    [](auto b, auto) { return b * b; });
+const WideStep Cube = StepOf(
+    "^3", [](double b, double) { return PowerBySmallWhole(b, 3); },
+    [](auto b, auto) { return b * b * b; });
+const WideStep FourthPower = StepOf(
+    "^4", [](double b, double) { return PowerBySmallWhole(b, 4); },
+    [](auto b, auto) { return (b * b) * (b * b); });
+
+// Exact results of 65 bits, where plain double arithmetic rounds differently: sums of operands
+// 11 or 12 binades apart, products with a 12-bit factor. One bit less, and the exact result
+// fits long double.
+TEST(Operators, ResultsOfSixtyFiveBitsRoundTwice) {
+    struct TCase {
+        const WideStep& s;
+        double left;
+        double right;
+    };
+    const TCase cases[] = {
+        {Add, 0x1.ffffffff078cp+0, 0x1.3d42377056801p-11},
+        {Add, 0x1.3d42377056801p-11, 0x1.ffffffff078cp+0},
+        {Subtract, 0x1.ffffffffd7eb1p+0, -0x1.56917d1706001p-11},
+        {Subtract, -0x1.ffffffffd7eb1p+0, 0x1.56917d1706001p-11},
+        {Add, 0x1.ffffffff787ccp+0, 0x1.69e8f63e82fffp-12},
+        {Multiply, 0x1.9d93fca3520cdp+0, 0x1.7f6p+11},
+        {Multiply, 0x1.e9ep+11, 0x1.9164821285fafp+0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hexfloat << c.left << " " << c.s.name << " " << c.right);
+        const auto exact = static_cast<double>(c.s.wide(c.left, c.right));
+        ASSERT_NE(c.s.plain(c.left, c.right), exact);
+        EXPECT_EQ(c.s.step(c.left, c.right), exact);
+    }
 }
 
 // Operands whose results span many binades, both signs and the subnormal range. A close right
@@ -208,21 +216,7 @@ std::pair<double, double> RandomOperands(std::mt19937_64& random, TRightOperand 
 
 // Bit for bit the long double result, also where the plain double one differs.
 TEST(Operators, RoundEachStepThroughLongDouble) {
-    const WideStep steps[] = {
-        StepOf("+", Sum, [](auto l, auto r) { return l + r; }),
-        StepOf("-", Difference, [](auto l, auto r) { return l - r; }),
-        StepOf("*", Product, [](auto l, auto r) { return l * r; }),
-        StepOf("/", Quotient, [](auto l, auto r) { return l / r; }),
-        StepOf(
-            "^2", [](double b, double) { return PowerBySmallWhole(b, 2); },
-            [](auto b, auto) { return b * b; }),
-        StepOf(
-            "^3", [](double b, double) { return PowerBySmallWhole(b, 3); },
-            [](auto b, auto) { return b * b * b; }),
-        StepOf(
-            "^4", [](double b, double) { return PowerBySmallWhole(b, 4); },
-            [](auto b, auto) { return (b * b) * (b * b); }),
-    };
+    const WideStep steps[] = {Add, Subtract, Multiply, Divide, Square, Cube, FourthPower};
     std::mt19937_64 random(20261216);
     for (const WideStep& s : steps) {
         SCOPED_TRACE(s.name);
