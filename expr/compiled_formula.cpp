@@ -29,10 +29,10 @@ constexpr std::size_t LocalStackSize = 64;
         switch (step->opcode) {
         case TOpcode::Number: load(step->number); break;
         case TOpcode::LoadX: load(x); break;
-        case TOpcode::LoadP: load(ParamP); break;
-        case TOpcode::LoadQ: load(ParamQ); break;
-        case TOpcode::LoadR: load(ParamR); break;
-        case TOpcode::SyntaxError: EvalStatus = esSyntax; break;
+        case TOpcode::LoadP: load(EvaluatorState.ParamP); break;
+        case TOpcode::LoadQ: load(EvaluatorState.ParamQ); break;
+        case TOpcode::LoadR: load(EvaluatorState.ParamR); break;
+        case TOpcode::SyntaxError: EvaluatorState.EvalStatus = esSyntax; break;
         case TOpcode::Negate: value = -value; break;
         case TOpcode::WholePart: value = WholePart(value); break;
         case TOpcode::Magnitude: value = std::fabs(value); break;

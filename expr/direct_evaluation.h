@@ -18,14 +18,14 @@ struct TDirectEvaluation {
     double Load(TVariable variable) const {
         switch (variable) {
         case TVariable::X: return x;
-        case TVariable::P: return ParamP;
-        case TVariable::Q: return ParamQ;
-        default: return ParamR;
+        case TVariable::P: return EvaluatorState.ParamP;
+        case TVariable::Q: return EvaluatorState.ParamQ;
+        default: return EvaluatorState.ParamR;
         }
     }
-    static void SyntaxError() { EvalStatus = esSyntax; }
+    static void SyntaxError() { EvaluatorState.EvalStatus = esSyntax; }
     static double Failed() {
-        EvalStatus = esSyntax;
+        EvaluatorState.EvalStatus = esSyntax;
         return 0;
     }
     static double Negate(double v) { return -v; }

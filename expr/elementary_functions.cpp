@@ -48,8 +48,8 @@ double FifthRoot(double v) {
 
 // WP(v;P): the P-th root of v.
 double RootToParam(double v) {
-    if (!(v > 0 && ParamP != 0)) return DomainError();
-    const Real logarithm = Real(std::log(v)) / ParamP;
+    if (!(v > 0 && EvaluatorState.ParamP != 0)) return DomainError();
+    const Real logarithm = Real(std::log(v)) / EvaluatorState.ParamP;
     return std::fabs(logarithm) >= 50 ? DomainError() : std::exp(static_cast<double>(logarithm));
 }
 
@@ -60,8 +60,8 @@ double Exponential(double v) {
 
 // EXPP(v;P): P to the power v.
 double ParamToPower(double v) {
-    if (ParamP <= 0) return DomainError();
-    const Real logarithm = Real(std::log(ParamP)) * v;
+    if (EvaluatorState.ParamP <= 0) return DomainError();
+    const Real logarithm = Real(std::log(EvaluatorState.ParamP)) * v;
     return logarithm >= 50 ? DomainError() : std::exp(static_cast<double>(logarithm));
 }
 
@@ -79,8 +79,8 @@ double BinaryLog(double v) {
 
 // LOG(v;P): the logarithm to base P.
 double LogToParam(double v) {
-    if (!(v > 0 && ParamP > 0 && ParamP != 1)) return DomainError();
-    return static_cast<double>(Real(std::log(v)) / std::log(ParamP));
+    if (!(v > 0 && EvaluatorState.ParamP > 0 && EvaluatorState.ParamP != 1)) return DomainError();
+    return static_cast<double>(Real(std::log(v)) / std::log(EvaluatorState.ParamP));
 }
 
 double Magnitude(double v) {
@@ -88,13 +88,13 @@ double Magnitude(double v) {
 }
 
 double Sign(double v) {
-    EvalStatus = esOk;
+    EvaluatorState.EvalStatus = esOk;
     return v == 0 ? 0 : v / std::fabs(v);
 }
 
 double IntegerPart(double v) {
     const double result = WholePart(v);
-    EvalStatus = esStep;
+    EvaluatorState.EvalStatus = esStep;
     return result;
 }
 
@@ -103,7 +103,7 @@ double FractionalPart(double v) {
 }
 
 double Heaviside(double v) {
-    EvalStatus = esStep;
+    EvaluatorState.EvalStatus = esStep;
     return v == 0 ? 0.5 : (std::fabs(v) / v + 1) / 2;
 }
 
@@ -121,20 +121,20 @@ double HyperbolicSine(double v) {
 
 double HyperbolicCosine(double v) {
     if (std::fabs(v) < 50) return std::cosh(v);
-    EvalStatus = esDomain;
+    EvaluatorState.EvalStatus = esDomain;
     return ValueLimit;
 }
 
 double HyperbolicTangent(double v) {
     if (std::fabs(v) < 50) return std::tanh(v);
-    EvalStatus = esSyntax;
+    EvaluatorState.EvalStatus = esSyntax;
     return ValueLimit;
 }
 
 double HyperbolicCotangent(double v) {
     const double t = std::tanh(v);
     if (std::fabs(v) < 50 && t != 0) return static_cast<double>(1 / Real(t));
-    EvalStatus = esSyntax;
+    EvaluatorState.EvalStatus = esSyntax;
     return ValueLimit;
 }
 
@@ -266,6 +266,6 @@ double WholePart(double v) {
 }
 
 double DomainError() {
-    EvalStatus = esDomain;
+    EvaluatorState.EvalStatus = esDomain;
     return 0;
 }

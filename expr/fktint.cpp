@@ -7,28 +7,30 @@
 #include "parser.h"
 #include "scanner.h"
 
+#include <array>
+#include <bit>
+#include <ostream>
 #include <utility>
 
-std::uint8_t EvalStatus = esOk;
-double ParamP = 0;
-double ParamQ = 0;
-double ParamR = 0;
-std::array<std::string, 5> AuxFormulas;
-std::uint32_t RandomState = 0;
+TEvaluatorState EvaluatorState;
 
 namespace {
 
 // True while EvaluateFormulaLiteral runs, so that F1-F5 inside are read literally too.
 bool ReadingLiterally = false;
 
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 double EmptyFormula() {
-    EvalStatus = esSyntax;
+    EvaluatorState.EvalStatus = esSyntax;
     return 0;
 }
 
 double LimitResult(double v) {
     if (v > ValueLimit) { // there is no lower bound
-        EvalStatus = esRange;
+        EvaluatorState.EvalStatus = esRange;
         return ValueLimit;
     }
     return v;
@@ -37,11 +39,35 @@ double LimitResult(double v) {
 double ReadLiterally(std::string_view text, double x) {
     TEvalContext context(NormaliseFormula(text));
     TDirectEvaluation direct{x};
-    EvalStatus = esOk;
+    EvaluatorState.EvalStatus = esOk;
     return LimitResult(ParseExpression(context, direct));
 }
 
 } // namespace
+
+std::string_view EvalStatusName(TEvalStatus status) {
+    constexpr std::array<std::string_view, 5> names = {"esOk", "esSyntax", "esDomain", "esStep",
+                                                       "esRange"};
+    return status < names.size() ? names[status] : "es?";
+}
+
+std::ostream& operator<<(std::ostream& out, TEvalStatus status) {
+    return out << EvalStatusName(status);
+}
+
+bool TEvaluatorState::operator==(const TEvaluatorState& other) const {
+    return EvalStatus == other.EvalStatus && SameBits(ParamP, other.ParamP) &&
+           SameBits(ParamQ, other.ParamQ) && SameBits(ParamR, other.ParamR) &&
+           AuxFormulas == other.AuxFormulas && RandomState == other.RandomState;
+}
+
+TEvaluatorState SnapshotEvaluatorState() {
+    return EvaluatorState;
+}
+
+void RestoreEvaluatorState(const TEvaluatorState& snapshot) {
+    EvaluatorState = snapshot;
+}
 
 TEvalContext::TEvalContext(std::string normalisedText)
     : text(std::move(normalisedText)), length(static_cast<std::ptrdiff_t>(text.size())) {}
@@ -49,7 +75,7 @@ TEvalContext::TEvalContext(std::string normalisedText)
 double EvaluateFormula(std::string_view text, double x) {
     if (text.empty()) return EmptyFormula();
     const TCompiledFormula& formula = CachedFormula(text);
-    EvalStatus = esOk;
+    EvaluatorState.EvalStatus = esOk;
     return LimitResult(RunCompiledFormula(formula, x));
 }
 
@@ -67,8 +93,5 @@ double EvaluateAuxFormula(std::string_view text, double x) {
 }
 
 void ResetEvaluatorState() {
-    EvalStatus = esOk;
-    ParamP = ParamQ = ParamR = 0;
-    AuxFormulas = {};
-    RandomState = 0;
+    EvaluatorState = {};
 }

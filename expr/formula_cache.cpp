@@ -10,7 +10,7 @@ namespace {
 // entry found since the outermost evaluation began is stamped before anything is replaced,
 // so with more entries than that the least recently used one is never running.
 constexpr std::size_t CacheSize = 16;
-static_assert(CacheSize > std::tuple_size_v<decltype(AuxFormulas)> + 1);
+static_assert(CacheSize > std::tuple_size_v<decltype(EvaluatorState.AuxFormulas)> + 1);
 
 std::array<TCachedFormula, CacheSize> Cache;
 TCachedFormula* LastFound = Cache.data();

@@ -9,8 +9,8 @@ namespace {
 
 using Real = long double;
 
-double Fail(std::uint8_t status, double value) {
-    EvalStatus = status;
+double Fail(TEvalStatus status, double value) {
+    EvaluatorState.EvalStatus = status;
     return value;
 }
 
@@ -93,13 +93,13 @@ double BinomialCoefficient(double l, double r) {
         if (r != 0) {
             c = c * l / r;
         } else {
-            EvalStatus = esDomain;
+            EvaluatorState.EvalStatus = esDomain;
         }
-        if (c > ValueLimit) EvalStatus = esDomain;
+        if (c > ValueLimit) EvaluatorState.EvalStatus = esDomain;
         l -= 1;
         r -= 1;
-        if (r <= 0 || EvalStatus != esOk)
-            return EvalStatus == esOk ? static_cast<double>(c) : ValueLimit;
+        if (r <= 0 || EvaluatorState.EvalStatus != esOk)
+            return EvaluatorState.EvalStatus == esOk ? static_cast<double>(c) : ValueLimit;
         if (std::fabs(c) < std::numeric_limits<Real>::min() || std::isnan(c))
             return static_cast<double>(c);
     }
@@ -107,13 +107,13 @@ double BinomialCoefficient(double l, double r) {
 }
 
 double Power(double l, double r) {
-    return EvalStatus > esSyntax ? Fail(esDomain, 0) : RaisePower(l, r, 16);
+    return EvaluatorState.EvalStatus > esSyntax ? Fail(esDomain, 0) : RaisePower(l, r, 16);
 }
 
 double Root(double l, double r) {
     if (r == 0) return Fail(esDomain, 0);
     const Real exponent = 1 / Real(r);
-    return EvalStatus > esSyntax ? Fail(esDomain, 0) : RaisePower(l, exponent, 15);
+    return EvaluatorState.EvalStatus > esSyntax ? Fail(esDomain, 0) : RaisePower(l, exponent, 15);
 }
 
 double RaisePower(long double b, long double e, int threshold) {

@@ -40,7 +40,7 @@ inline double Difference(double left, double right) {
 
 inline double Product(double left, double right) {
     if (std::fabs(left) >= ValueLimit || std::fabs(right) >= ValueLimit) {
-        EvalStatus = esDomain;
+        EvaluatorState.EvalStatus = esDomain;
         return ValueLimit;
     }
     return static_cast<double>(static_cast<long double>(left) * right);
@@ -48,7 +48,7 @@ inline double Product(double left, double right) {
 
 inline double Quotient(double left, double right) {
     if (right == 0) {
-        EvalStatus = esDomain;
+        EvaluatorState.EvalStatus = esDomain;
         return ValueLimit;
     }
     return static_cast<double>(static_cast<long double>(left) / right);
@@ -67,8 +67,8 @@ inline double SmallWholePower(long double base, int n) {
 
 // base^n with the exponent a whole number from 0 to 4 known in advance: Power(base, n).
 inline double PowerBySmallWhole(double base, int n) {
-    if (EvalStatus > esSyntax) {
-        EvalStatus = esDomain;
+    if (EvaluatorState.EvalStatus > esSyntax) {
+        EvaluatorState.EvalStatus = esDomain;
         return 0;
     }
     return SmallWholePower(base, n);
@@ -81,7 +81,7 @@ inline double ApplyOperator(unsigned char op, double left, double right) {
     switch (op) {
     case '+': return Sum(left, right);
     case '-': return Difference(left, right);
-    case ';': ParamP = right; return left;
+    case ';': EvaluatorState.ParamP = right; return left;
     case '<': return left > right ? right : left;
     case '>': return left > right ? left : right;
     case '&': return static_cast<double>((Real(left) + right) / 2);

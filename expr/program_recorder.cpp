@@ -5,22 +5,31 @@
 #include "special_keywords.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace {
 
-// Runs `step` on constants while recording: the result stands for the step when the step
-// leaves EvalStatus alone, which an impossible status before it shows.
+// Runs `step` on constants while recording. Its result may stand for the step only when the
+// step neither reads nor writes the evaluator's state: tried from each status, it leaves the
+// state as it found it and gives the same bits every time.
 template <class Step>
 bool ComputeAhead(Step step, double& result) {
-    const std::uint8_t status = EvalStatus;
-    constexpr std::uint8_t Untouched = 0xFF;
-    EvalStatus = Untouched;
-    result = step();
-    const bool untouched = EvalStatus == Untouched;
-    EvalStatus = status;
+    const TEvaluatorState saved = SnapshotEvaluatorState();
+    std::optional<std::uint64_t> firstBits;
+    bool untouched = true;
+    for (const TEvalStatus status : {esOk, esSyntax, esDomain, esStep, esRange}) {
+        EvaluatorState.EvalStatus = status;
+        const TEvaluatorState before = EvaluatorState;
+        result = step();
+        const auto bits = std::bit_cast<std::uint64_t>(result);
+        untouched = untouched && EvaluatorState == before && firstBits.value_or(bits) == bits;
+        firstBits = bits;
+    }
+    RestoreEvaluatorState(saved);
     return untouched;
 }
 

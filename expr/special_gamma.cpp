@@ -13,7 +13,7 @@ constexpr std::array<double, 9> GammaCoefficients = {1.0,          -0.577191652,
 constexpr double GammaUpperLimit = 43;
 
 double RangeError() {
-    EvalStatus = esRange;
+    EvaluatorState.EvalStatus = esRange;
     return 0;
 }
 

@@ -10,7 +10,7 @@ constexpr double SiCiUpperLimit = 50;
 constexpr double EiUpperLimit = 40;
 
 double DomainError() {
-    EvalStatus = esDomain;
+    EvaluatorState.EvalStatus = esDomain;
     return 0;
 }
 

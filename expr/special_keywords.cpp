@@ -53,18 +53,19 @@ int AuxNesting = 0;
 
 double ViaDispatcher(TSpecialFunctionKind kind, double x) {
     bool failed = false;
-    const double value = SpecialFunction(kind, failed, x, EvalStatus);
-    if (failed) EvalStatus = esRange;
+    std::uint8_t status = EvaluatorState.EvalStatus;
+    const double value = SpecialFunction(kind, failed, x, status);
+    EvaluatorState.EvalStatus = failed ? esRange : static_cast<TEvalStatus>(status);
     return value;
 }
 
 double AuxFormula(std::size_t index, double x) {
     if (AuxNesting >= MaxAuxNesting) {
-        EvalStatus = esSyntax;
+        EvaluatorState.EvalStatus = esSyntax;
         return 0;
     }
     ++AuxNesting;
-    const double value = EvaluateAuxFormula(AuxFormulas[index], x);
+    const double value = EvaluateAuxFormula(EvaluatorState.AuxFormulas[index], x);
     --AuxNesting;
     return value;
 }
@@ -81,7 +82,7 @@ double Jacobi(double u, int code) {
     double sn = 0;
     double cn = 0;
     double dn = 0;
-    JacobiElliptic(u, 1 - ParamQ * ParamQ, sn, cn, dn);
+    JacobiElliptic(u, 1 - EvaluatorState.ParamQ * EvaluatorState.ParamQ, sn, cn, dn);
     if (code == kwSn) return sn;
     return code == kwCn ? cn : dn;
 }
@@ -96,7 +97,7 @@ double ApplySpecialKeyword(int functionCode, double argument) {
     const double v = argument;
     switch (functionCode) {
     case kwGamma: return GammaApprox(v);
-    case kwBeta: return BetaApprox(v, ParamP);
+    case kwBeta: return BetaApprox(v, EvaluatorState.ParamP);
     case kwGauss: return GaussDensity(v);
     case kwGSumme: return NormalDistribution(v);
     case kwSi: return SineIntegral(v);

@@ -15,11 +15,11 @@ constexpr double SqrtTwoPi = 2.506628274631;
 double GaussDensity(double x) {
     if (x > GaussLimit) {
         x = GaussLimit;
-        EvalStatus = esRange;
+        EvaluatorState.EvalStatus = esRange;
     }
     if (x < -GaussLimit) {
         x = -GaussLimit;
-        EvalStatus = esRange;
+        EvaluatorState.EvalStatus = esRange;
     }
     return std::exp(-x * x / 2) / SqrtTwoPi;
 }

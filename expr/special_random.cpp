@@ -11,8 +11,8 @@ constexpr double TwoPow32 = 4294967296.0;
 constexpr double TwoPow63 = 9223372036854775808.0;
 
 std::uint32_t NextRandomState() {
-    RandomState = RandomState * RandomMultiplier + 1;
-    return RandomState;
+    EvaluatorState.RandomState = EvaluatorState.RandomState * RandomMultiplier + 1;
+    return EvaluatorState.RandomState;
 }
 
 } // namespace
@@ -22,7 +22,7 @@ double MonteCarlo(double x) {
     if (x == 0) return state / TwoPow32;
     // From 2^63 on (and for NaN) truncation to 64 bits is undefined.
     if (!(std::abs(x) < TwoPow63)) {
-        EvalStatus = esDomain;
+        EvaluatorState.EvalStatus = esDomain;
         return 0;
     }
     const auto n = static_cast<std::uint32_t>(static_cast<std::int64_t>(x));

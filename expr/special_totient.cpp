@@ -14,7 +14,7 @@ double EulerPhi(double x) {
     // Round half to even (the default rounding mode) before any conversion; NaN fails too.
     const double rounded = std::nearbyint(x);
     if (!(rounded >= 1 && rounded <= TotientUpperLimit)) {
-        EvalStatus = esSyntax;
+        EvaluatorState.EvalStatus = esSyntax;
         return 0;
     }
     // The count of 1 <= i < n (at least 1) sharing no factor with n is n times the product

@@ -4,6 +4,7 @@
 #include "evaluator_fuzzing.h"
 #include "fuzz_input.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,17 +16,21 @@ constexpr std::size_t MaxEvaluations = 16;
 
 void PrintState(const char* name, double value, const TEvaluatorState& s) {
     std::fprintf(stderr, "  %s: value %a, status %d, P %a, Q %a, R %a, random %u\n", name, value,
-                 static_cast<int>(s.Status), s.P, s.Q, s.R, static_cast<unsigned>(s.Random));
+                 static_cast<int>(s.EvalStatus), s.ParamP, s.ParamQ, s.ParamR,
+                 static_cast<unsigned>(s.RandomState));
 }
 
 void CompareEvaluators(std::string_view formula, double x) {
-    const TEvaluatorState before = TEvaluatorState::Current();
+    const TEvaluatorState before = SnapshotEvaluatorState();
     const double literal = CheckedEvaluation(formula, x, EvaluateFormulaLiteral);
-    const TEvaluatorState afterLiteral = TEvaluatorState::Current();
-    before.Restore();
+    const TEvaluatorState afterLiteral = SnapshotEvaluatorState();
+    RestoreEvaluatorState(before);
     const double compiled = CheckedEvaluation(formula, x, EvaluateFormula);
-    const TEvaluatorState afterCompiled = TEvaluatorState::Current();
-    if (SameBits(literal, compiled) && afterLiteral == afterCompiled) return;
+    const TEvaluatorState afterCompiled = SnapshotEvaluatorState();
+    if (std::bit_cast<std::uint64_t>(literal) == std::bit_cast<std::uint64_t>(compiled) &&
+        afterLiteral == afterCompiled) {
+        return;
+    }
     std::fprintf(stderr, "==EVALUATORS DIFFER== %s\n", DescribeEvaluation(formula, x).c_str());
     PrintState("literal ", literal, afterLiteral);
     PrintState("compiled", compiled, afterCompiled);

@@ -2,32 +2,9 @@
 
 #include "fuzz_input.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-
-TEvaluatorState TEvaluatorState::Current() {
-    return {EvalStatus, ParamP, ParamQ, ParamR, AuxFormulas, RandomState};
-}
-
-void TEvaluatorState::Restore() const {
-    EvalStatus = Status;
-    ParamP = P;
-    ParamQ = Q;
-    ParamR = R;
-    AuxFormulas = Aux;
-    RandomState = Random;
-}
-
-bool TEvaluatorState::operator==(const TEvaluatorState& other) const {
-    return Status == other.Status && SameBits(P, other.P) && SameBits(Q, other.Q) &&
-           SameBits(R, other.R) && Aux == other.Aux && Random == other.Random;
-}
-
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 std::string DescribeEvaluation(std::string_view formula, double x) {
     std::string text = "\"";
@@ -47,20 +24,21 @@ std::string DescribeEvaluation(std::string_view formula, double x) {
 }
 
 double CheckedEvaluation(std::string_view formula, double x, TEvaluator evaluator) {
-    const TEvaluatorState before = TEvaluatorState::Current();
+    const TEvaluatorState before = SnapshotEvaluatorState();
     double value = 0;
     // Blanks are dropped when a formula is read, so the retry reads the same formula but
     // misses the cache of compiled formulas and compiles it again.
     const auto retry = [&] {
-        before.Restore();
+        RestoreEvaluatorState(before);
         value = evaluator(std::string(formula) + ' ', x);
     };
     RunWithinTimeLimit([&] { value = evaluator(formula, x); }, retry,
                        [&] { return DescribeEvaluation(formula, x); });
     // NaN may flow, but nothing above the limit and no status outside the five.
-    if (value > ValueLimit || EvalStatus > esRange) {
+    if (value > ValueLimit || EvaluatorState.EvalStatus > esRange) {
         std::fprintf(stderr, "==BROKEN PROMISE== value %.17g, status %d: %s\n", value,
-                     static_cast<int>(EvalStatus), DescribeEvaluation(formula, x).c_str());
+                     static_cast<int>(EvaluatorState.EvalStatus),
+                     DescribeEvaluation(formula, x).c_str());
         std::abort();
     }
     return value;

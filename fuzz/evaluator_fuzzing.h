@@ -1,29 +1,10 @@
 #pragma once
-// What the evaluator fuzzers share: the module state as a value, and one checked evaluation.
+// What the evaluator fuzzers share: one checked evaluation and its report.
 
 #include "fktint.h"
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
-
-// Everything EvaluateFormula carries from one call to the next.
-struct TEvaluatorState {
-    std::uint8_t Status = esOk;
-    double P = 0;
-    double Q = 0;
-    double R = 0;
-    std::array<std::string, 5> Aux;
-    std::uint32_t Random = 0;
-
-    static TEvaluatorState Current();
-    void Restore() const;
-    // Equal to the last bit (NaN payloads included).
-    bool operator==(const TEvaluatorState& other) const;
-};
-
-bool SameBits(double a, double b);
 
 // The formula (bytes outside ASCII as \xNN) and the abscissa, exactly, for a report.
 std::string DescribeEvaluation(std::string_view formula, double x);

@@ -26,12 +26,6 @@ constexpr std::string_view Usage =
 // Most rows a table may have.
 constexpr double MaxTableRows = 1e6;
 
-std::string_view StatusName(std::uint8_t status) {
-    constexpr std::array<std::string_view, 5> names = {"esOk", "esSyntax", "esDomain", "esStep",
-                                                       "esRange"};
-    return status < names.size() ? names[status] : "es?";
-}
-
 std::string Format17(double value) {
     std::array<char, 40> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%.17g", value);
@@ -63,7 +57,7 @@ int RunSingle(const std::string& formula, const std::string& typedX, std::ostrea
     const auto x = ParseAbscissa(typedX);
     if (!x) return Fail(out, err, "malformed X '" + typedX + "'");
     const double value = EvaluateFormula(FormulaBytes(formula), *x);
-    out << Format17(value) << ' ' << StatusName(EvalStatus) << '\n';
+    out << Format17(value) << ' ' << EvalStatusName(EvaluatorState.EvalStatus) << '\n';
     return 0;
 }
 
@@ -79,7 +73,7 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err) {
                             "' (expected X<TAB>FORMULA)");
         }
         const double value = EvaluateFormula(FormulaBytes(line.substr(tab + 1)), *x);
-        out << Format17(value) << '\t' << static_cast<int>(EvalStatus) << '\n';
+        out << Format17(value) << '\t' << static_cast<int>(EvaluatorState.EvalStatus) << '\n';
     }
     out.flush();
     return 0;
@@ -99,7 +93,8 @@ int RunTable(std::span<const std::string> args, std::ostream& out, std::ostream&
     for (double row = 0; row <= lastRow; ++row) {
         const double x = TableAbscissa(*from, *step, row);
         const double value = EvaluateFormula(formula, x);
-        out << Shortest(x) << ',' << Format17(value) << ',' << StatusName(EvalStatus) << '\n';
+        out << Shortest(x) << ',' << Format17(value) << ','
+            << EvalStatusName(EvaluatorState.EvalStatus) << '\n';
     }
     return 0;
 }

@@ -58,7 +58,7 @@ void Native(benchmark::State& state, const TBenchFormula& f) {
 
 void SameArithmetic(benchmark::State& state, const TBenchFormula& f) {
     AcrossThePlot(state, [&](double x) {
-        EvalStatus = esOk;
+        EvaluatorState.EvalStatus = esOk;
         return f.sameArithmetic(x);
     });
 }
@@ -72,7 +72,7 @@ bool SameArithmeticMatches() {
     for (const auto& f : Formulas) {
         for (double x = -10; x <= 10; x += 0.37) {
             const double evaluated = EvaluateFormula(f.formula, x);
-            EvalStatus = esOk;
+            EvaluatorState.EvalStatus = esOk;
             if (f.sameArithmetic(x) != evaluated) {
                 std::printf("%s differs from its hand-written form at x = %g\n", f.name, x);
                 matches = false;

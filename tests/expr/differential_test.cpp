@@ -17,32 +17,10 @@
 
 namespace {
 
-struct TModuleState {
-    std::uint8_t status;
-    double p;
-    double q;
-    double r;
-    std::uint32_t random;
-    std::array<std::string, 5> aux;
-
-    static TModuleState Now() {
-        return {EvalStatus, ParamP, ParamQ, ParamR, RandomState, AuxFormulas};
-    }
-    void Restore() const {
-        EvalStatus = status;
-        ParamP = p;
-        ParamQ = q;
-        ParamR = r;
-        RandomState = random;
-        AuxFormulas = aux;
-    }
-};
-
+// The value's bits and the whole state an evaluation leaves.
 struct TOutcome {
     std::uint64_t valueBits;
-    std::uint8_t status;
-    std::uint64_t pBits;
-    std::uint32_t random;
+    TEvaluatorState state;
 
     bool operator==(const TOutcome&) const = default;
 };
@@ -50,8 +28,7 @@ struct TOutcome {
 TOutcome Evaluate(double (*evaluator)(std::string_view, double), const std::string& formula,
                   double x) {
     const double value = evaluator(formula, x);
-    return {std::bit_cast<std::uint64_t>(value), EvalStatus, std::bit_cast<std::uint64_t>(ParamP),
-            RandomState};
+    return {std::bit_cast<std::uint64_t>(value), SnapshotEvaluatorState()};
 }
 
 const std::vector<std::string> KeywordNames = [] {
@@ -185,15 +162,15 @@ constexpr std::array Abscissas = {0.0, -0.0, 1.0,    -1.0,  0.5, -2.5, 3.0,
 // Runs the literal evaluator, then the compiled one from the same state, and compares what
 // each gives and leaves; the state then carries on into the next evaluation.
 void ExpectSameOutcome(const std::string& formula, double x) {
-    const TModuleState before = TModuleState::Now();
+    const TEvaluatorState before = SnapshotEvaluatorState();
     const TOutcome literal = Evaluate(EvaluateFormulaLiteral, formula, x);
-    before.Restore();
+    RestoreEvaluatorState(before);
     const TOutcome compiled = Evaluate(EvaluateFormula, formula, x);
     ASSERT_EQ(literal, compiled) << '"' << formula << "\" at x = " << x << ": literal "
-                                 << std::bit_cast<double>(literal.valueBits) << " status "
-                                 << int(literal.status) << ", compiled "
-                                 << std::bit_cast<double>(compiled.valueBits) << " status "
-                                 << int(compiled.status);
+                                 << std::bit_cast<double>(literal.valueBits) << ' '
+                                 << literal.state.EvalStatus << ", compiled "
+                                 << std::bit_cast<double>(compiled.valueBits) << ' '
+                                 << compiled.state.EvalStatus;
 }
 
 TEST(Differential, GeneratedFormulasGiveTheSameBitsAndState) {
@@ -201,11 +178,11 @@ TEST(Differential, GeneratedFormulasGiveTheSameBitsAndState) {
     std::vector<std::string> recent;
     for (int sequence = 0; sequence < 300; ++sequence) {
         ResetEvaluatorState();
-        ParamP = generator.Pick(3) - 1 + generator.Pick(4) * 0.25;
-        ParamQ = generator.Pick(5) * 0.25;
-        ParamR = generator.Pick(3) == 0 ? NaN : 2.5;
-        RandomState = static_cast<std::uint32_t>(generator.Pick(1 << 30));
-        for (auto& aux : AuxFormulas)
+        EvaluatorState.ParamP = generator.Pick(3) - 1 + generator.Pick(4) * 0.25;
+        EvaluatorState.ParamQ = generator.Pick(5) * 0.25;
+        EvaluatorState.ParamR = generator.Pick(3) == 0 ? NaN : 2.5;
+        EvaluatorState.RandomState = static_cast<std::uint32_t>(generator.Pick(1 << 30));
+        for (auto& aux : EvaluatorState.AuxFormulas)
             aux = generator.Pick(3) == 0 ? "" : generator.Formula();
         for (int step = 0; step < 40; ++step) {
             // Repeated texts run from the cache; new ones replace older entries.
@@ -215,7 +192,7 @@ TEST(Differential, GeneratedFormulasGiveTheSameBitsAndState) {
                                               : generator.Formula();
             if (!again) recent.push_back(formula);
             if (recent.size() > 24) recent.erase(recent.begin());
-            if (generator.Pick(20) == 0) AuxFormulas[generator.Pick(5)] = formula;
+            if (generator.Pick(20) == 0) EvaluatorState.AuxFormulas[generator.Pick(5)] = formula;
             for (int i = 0; i < 3; ++i) {
                 ExpectSameOutcome(formula, Abscissas[generator.Pick(Abscissas.size())]);
                 if (HasFatalFailure()) return;
@@ -241,6 +218,7 @@ TEST(Differential, QuirksGiveTheSameBitsAndState) {
         "SQRT(0-1)+2^2",
         "INT(X)+2^2",
         "SGN(SQRT(0-1))+2^2",
+        "INT(X)+SGN(2)+X^2",
         "1/0+2\\3",
         "5;7",
         "P;X;P",
@@ -315,7 +293,7 @@ TEST(Differential, QuirksGiveTheSameBitsAndState) {
     formulas.push_back(std::string(MaxNestingDepth + 1, '(') + "X");
     formulas.push_back("1+" + std::string(3000, '[') + "X");
     ResetEvaluatorState();
-    AuxFormulas = {"X^2", "F1(X)+1", "F3(X)", "MCARLO(X);X", "F5(X)"};
+    EvaluatorState.AuxFormulas = {"X^2", "F1(X)+1", "F3(X)", "MCARLO(X);X", "F5(X)"};
     for (const auto& formula : formulas) {
         for (const double x : Abscissas) {
             ExpectSameOutcome(formula, x);

@@ -148,10 +148,10 @@ TEST(FunctionApplication, SynonymsBehaveAlike) {
             SCOPED_TRACE(testing::Message() << first << " / " << second << " at " << x);
             ResetEvaluatorState();
             const double a = EvaluateFormula(std::string(first) + "(X)", x);
-            const auto statusA = EvalStatus;
+            const auto statusA = EvaluatorState.EvalStatus;
             const double b = EvaluateFormula(std::string(second) + "(X)", x);
             EXPECT_EQ(a, b);
-            EXPECT_EQ(statusA, EvalStatus);
+            EXPECT_EQ(statusA, EvaluatorState.EvalStatus);
         }
     }
 }
@@ -167,9 +167,9 @@ TEST(FunctionApplication, HandsSpecialKeywordsTheirEvaluatedArgument) {
             SCOPED_TRACE(testing::Message() << name << " at " << x);
             ResetEvaluatorState();
             const double viaFormula = EvaluateFormula(std::string(name) + "(X;7)", x);
-            EXPECT_EQ(ParamP, 7);
+            EXPECT_EQ(EvaluatorState.ParamP, 7);
             ResetEvaluatorState();
-            ParamP = 7;
+            EvaluatorState.ParamP = 7;
             const double direct = ApplySpecialKeyword(FunctionCode(name), x);
             EXPECT_EQ(std::bit_cast<std::uint64_t>(viaFormula),
                       std::bit_cast<std::uint64_t>(direct));

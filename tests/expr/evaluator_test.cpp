@@ -123,10 +123,10 @@ TEST(RaisePower, MatchesRepeatedMultiplication) {
             SCOPED_TRACE(testing::Message() << base << "^" << exponent);
             bool stopped = false;
             const double expected = StepwisePower(base, exponent, stopped);
-            EvalStatus = esOk;
+            EvaluatorState.EvalStatus = esOk;
             const double value = RaisePower(base, exponent, 16);
             EXPECT_NEAR(value, expected, std::fabs(expected) * 1e-15);
-            EXPECT_EQ(EvalStatus, stopped ? esRange : esOk);
+            EXPECT_EQ(EvaluatorState.EvalStatus, stopped ? esRange : esOk);
         }
     }
 }
@@ -224,7 +224,7 @@ TEST(Operators, RoundEachStepThroughLongDouble) {
         for (int i = 0; i < 200000; ++i) {
             const auto [left, right] = RandomOperands(random, static_cast<TRightOperand>(i % 3));
             if (right == 0) continue; // a quotient's own failure, tested above
-            EvalStatus = esOk;
+            EvaluatorState.EvalStatus = esOk;
             const double value = s.step(left, right);
             const double expected = static_cast<double>(s.wide(left, right));
             ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
@@ -245,8 +245,8 @@ TEST(Status, EmptyFormulaKeepsTheModuleState) {
     ResetEvaluatorState();
     EvaluateFormula("5;7", 0);
     EXPECT_EQ(EvaluateFormula("", 3), 0);
-    EXPECT_EQ(EvalStatus, esSyntax);
-    EXPECT_EQ(ParamP, 7);
+    EXPECT_EQ(EvaluatorState.EvalStatus, esSyntax);
+    EXPECT_EQ(EvaluatorState.ParamP, 7);
 }
 
 TEST(Status, NoLowerBoundAndNaNPassesThrough) {

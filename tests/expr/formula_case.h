@@ -4,7 +4,6 @@
 #include "fktint.h"
 
 #include <cmath>
-#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -13,7 +12,7 @@ struct FormulaCase {
     std::string formula;
     double x;
     double expected;
-    std::uint8_t status;
+    TEvalStatus status;
     double tolerance = 0; // 0: the value must match to the last bit
 };
 
@@ -32,7 +31,7 @@ inline void ExpectFormula(const FormulaCase& c) {
     } else {
         EXPECT_NEAR(value, c.expected, c.tolerance);
     }
-    EXPECT_EQ(static_cast<int>(EvalStatus), static_cast<int>(c.status));
+    EXPECT_EQ(EvaluatorState.EvalStatus, c.status);
 }
 
 class FormulaTable : public testing::TestWithParam<FormulaCase> {};

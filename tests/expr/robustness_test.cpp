@@ -18,7 +18,7 @@ struct NestingCase {
     std::string name;
     std::string formula;
     double expected;
-    std::uint8_t status;
+    TEvalStatus status;
 };
 
 // Nesting deeper than MaxNestingDepth reads as if the formula ended before the opener
@@ -64,7 +64,7 @@ TEST(Robustness, RandomFormulasEndWithAStatus) {
         SCOPED_TRACE(formula);
         for (const double x : abscissas) {
             EvaluateFormula(formula, x);
-            ASSERT_LE(EvalStatus, esRange);
+            ASSERT_LE(EvaluatorState.EvalStatus, esRange);
         }
     }
 }

@@ -105,7 +105,7 @@ TEST(Normalisation, CutsTheTailAfterAMinusBeforeAPower) {
 TEST(Separator, ChainsFromTheLeftAndKeepsTheLastRightOperand) {
     ResetEvaluatorState();
     EXPECT_EQ(EvaluateFormula("2;3;4", 0), 2);
-    EXPECT_EQ(ParamP, 4);
+    EXPECT_EQ(EvaluatorState.ParamP, 4);
     EXPECT_EQ(EvaluateFormula("P", 0), 4); // P carries over into later evaluations
     EXPECT_EQ(EvaluateFormula("X*P;3", 2), 8);
     EXPECT_EQ(EvaluateFormula("X*P;3", 2), 6);

@@ -47,14 +47,14 @@ class SampleReuse : public testing::TestWithParam<ReuseCase> {
     struct Outcome {
         TRenderedPass pass;
         int evaluations = 0;
-        std::uint8_t status = 0;
+        TEvalStatus status = esOk;
         double paramP = 0;
     };
 
     // The pass from a fresh evaluator state with P = 0.5, counting the evaluations.
     static Outcome Render(const TPassInputs& inputs, std::optional<TSampling> sampling) {
         ResetEvaluatorState();
-        ParamP = 0.5;
+        EvaluatorState.ParamP = 0.5;
         Outcome outcome;
         const TFormulaEvaluator evaluate = [&outcome](std::string_view text, double x) {
             ++outcome.evaluations;
@@ -62,8 +62,8 @@ class SampleReuse : public testing::TestWithParam<ReuseCase> {
         };
         outcome.pass =
             sampling ? RenderPass(inputs, evaluate, *sampling) : RenderPass(inputs, evaluate);
-        outcome.status = EvalStatus;
-        outcome.paramP = ParamP;
+        outcome.status = EvaluatorState.EvalStatus;
+        outcome.paramP = EvaluatorState.ParamP;
         return outcome;
     }
 };
@@ -174,7 +174,7 @@ TEST(SampleReuse, RandomFormulaDrawsAtEveryEvaluation) {
     std::uint32_t expected = 0;
     for (int draw = 0; draw < 829 + 4 * 389 + 2; ++draw)
         expected = expected * 134775813u + 1;
-    EXPECT_EQ(RandomState, expected);
+    EXPECT_EQ(EvaluatorState.RandomState, expected);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ struct TFormulaCase {
     std::string formula;
     double x;
     double expected;
-    std::uint8_t status;
+    TEvalStatus status;
     double tolerance = 0; // 0: exact
 };
 
@@ -31,7 +31,7 @@ TEST_P(SpecialFormulas, GiveValueAndStatus) {
         EXPECT_EQ(value, c.expected);
     else
         EXPECT_NEAR(value, c.expected, c.tolerance);
-    EXPECT_EQ(static_cast<int>(EvalStatus), static_cast<int>(c.status));
+    EXPECT_EQ(EvaluatorState.EvalStatus, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,21 +98,21 @@ class AuxiliaryFormulas : public testing::Test {
 };
 
 TEST_F(AuxiliaryFormulas, NestedEvaluationOverwritesTheStatus) {
-    AuxFormulas[1] = "X*2";
+    EvaluatorState.AuxFormulas[1] = "X*2";
     EXPECT_EQ(EvaluateFormula("SQRT(0-1)+F2(3)", 0), 6);
-    EXPECT_EQ(EvalStatus, esOk);
+    EXPECT_EQ(EvaluatorState.EvalStatus, esOk);
 }
 
 // Formulas that name themselves or each other end after a bounded nesting depth.
 TEST_F(AuxiliaryFormulas, SelfReferenceEndsAtTheNestingLimit) {
-    AuxFormulas[0] = "F1(X)+1";
+    EvaluatorState.AuxFormulas[0] = "F1(X)+1";
     EXPECT_EQ(EvaluateFormula("F1(X)", 0), 8);
-    EXPECT_EQ(EvalStatus, esSyntax);
+    EXPECT_EQ(EvaluatorState.EvalStatus, esSyntax);
 
-    AuxFormulas[0] = "F2(X)";
-    AuxFormulas[1] = "F1(X)";
+    EvaluatorState.AuxFormulas[0] = "F2(X)";
+    EvaluatorState.AuxFormulas[1] = "F1(X)";
     EXPECT_EQ(EvaluateFormula("F1(X)+5", 0), 5);
-    EXPECT_EQ(EvalStatus, esSyntax);
+    EXPECT_EQ(EvaluatorState.EvalStatus, esSyntax);
     EXPECT_EQ(EvaluateFormula("X", 4), 4);
 }
 

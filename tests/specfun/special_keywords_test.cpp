@@ -39,7 +39,7 @@ struct TKeywordCase {
     double paramP;
     double expected;
     double tolerance;
-    std::uint8_t status;
+    TEvalStatus status;
 };
 
 void PrintTo(const TKeywordCase& c, std::ostream* os) {
@@ -50,10 +50,10 @@ class KeywordTable : public SpecialKeywords, public testing::WithParamInterface<
 
 TEST_P(KeywordTable, GivesValueAndStatus) {
     const TKeywordCase& c = GetParam();
-    ParamP = c.paramP;
+    EvaluatorState.ParamP = c.paramP;
     const double value = ApplySpecialKeyword(c.code, c.argument);
     EXPECT_NEAR(value, c.expected, c.tolerance);
-    EXPECT_EQ(EvalStatus, c.status);
+    EXPECT_EQ(EvaluatorState.EvalStatus, c.status);
 }
 
 const double SqrtPi = std::sqrt(std::numbers::pi);
@@ -137,7 +137,7 @@ TEST_F(SpecialKeywords, SeriesEndNearTheirUpperLimits) {
     EXPECT_TRUE(std::isfinite(ApplySpecialKeyword(Si, 49.99)));
     EXPECT_TRUE(std::isfinite(ApplySpecialKeyword(Ci, 49.99)));
     EXPECT_NEAR(ApplySpecialKeyword(Ei, 39.99), 5.9811578920092e15, 1e3);
-    EXPECT_EQ(EvalStatus, esOk);
+    EXPECT_EQ(EvaluatorState.EvalStatus, esOk);
 }
 
 // Whatever the argument, every keyword ends with a number (NaN only from a NaN argument).
@@ -158,16 +158,16 @@ TEST_F(SpecialKeywords, ExtremeArgumentsGiveANumber) {
 }
 
 TEST_F(SpecialKeywords, DispatcherClearsAnEarlierStatusOnSuccess) {
-    EvalStatus = esDomain;
+    EvaluatorState.EvalStatus = esDomain;
     ApplySpecialKeyword(BessJ0, 1);
-    EXPECT_EQ(EvalStatus, esOk);
+    EXPECT_EQ(EvaluatorState.EvalStatus, esOk);
 }
 
 TEST_F(SpecialKeywords, AiryAndJacobiLeaveTheStatusAlone) {
     for (const int code : {Ai, Bi, Sn, Cn, Dn}) {
-        EvalStatus = esStep;
+        EvaluatorState.EvalStatus = esStep;
         ApplySpecialKeyword(code, 1);
-        EXPECT_EQ(EvalStatus, esStep) << code;
+        EXPECT_EQ(EvaluatorState.EvalStatus, esStep) << code;
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(SpecialKeywords, JacobiKeywordsWithQZeroAreCircular) {
 }
 
 TEST_F(SpecialKeywords, JacobiKeywordsTakeTheModulusFromQ) {
-    ParamQ = 0.5;
+    EvaluatorState.ParamQ = 0.5;
     EXPECT_NEAR(ApplySpecialKeyword(Sn, 0.5), 0.4750829360, 1e-9);
     EXPECT_NEAR(ApplySpecialKeyword(Cn, 0.5), 0.8799410230, 1e-9);
     EXPECT_NEAR(ApplySpecialKeyword(Dn, 0.5), 0.9713773988, 1e-9);
@@ -196,16 +196,16 @@ TEST_F(SpecialKeywords, JacobiKeywordsTakeTheModulusFromQ) {
 
 TEST_F(SpecialKeywords, AuxiliaryFormulasAreEmpty) {
     for (const int code : {F1, F2, F3, F4, F5}) {
-        EvalStatus = esOk;
+        EvaluatorState.EvalStatus = esOk;
         EXPECT_EQ(ApplySpecialKeyword(code, 2), 0) << code;
-        EXPECT_EQ(EvalStatus, esSyntax) << code;
+        EXPECT_EQ(EvaluatorState.EvalStatus, esSyntax) << code;
     }
 }
 
 TEST_F(SpecialKeywords, FirstDrawOfAFreshRunIsTheSmallestReal) {
     EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 0), 2.3283064365386963e-10);
-    EXPECT_EQ(RandomState, 1u);
-    EXPECT_EQ(EvalStatus, esOk);
+    EXPECT_EQ(EvaluatorState.RandomState, 1u);
+    EXPECT_EQ(EvaluatorState.EvalStatus, esOk);
 }
 
 TEST_F(SpecialKeywords, FirstWholeDrawOfAFreshRunIsZero) {
@@ -218,28 +218,28 @@ TEST_F(SpecialKeywords, WholeDrawsTakeTheUpperHalfOfTheProduct) {
     EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 6), 0);
     EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 6.9), 5);
     EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 1000), 202);
-    EXPECT_EQ(RandomState, 870078620u);
+    EXPECT_EQ(EvaluatorState.RandomState, 870078620u);
 }
 
 TEST_F(SpecialKeywords, WholeDrawsReduceTheBoundToItsLow32Bits) {
-    RandomState = 134775814u;
+    EvaluatorState.RandomState = 134775814u;
     // 2^32 + 6 reduces to 6; -1 reduces to 2^32 - 1 and reads back as signed.
     EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 4294967302.0), 5);
-    RandomState = 134775814u;
+    EvaluatorState.RandomState = 134775814u;
     EXPECT_EQ(ApplySpecialKeyword(Mcarlo, -1), -596792290);
-    RandomState = 134775814u;
+    EvaluatorState.RandomState = 134775814u;
     EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 0.5), 0);
 }
 
 TEST_F(SpecialKeywords, DrawBeyondTheRangeOfTruncationIsADomainError) {
     for (const double x : {9223372036854775808.0, -9223372036854775808.0, 1e300, Nan}) {
         SCOPED_TRACE(x);
-        EvalStatus = esOk;
+        EvaluatorState.EvalStatus = esOk;
         EXPECT_EQ(ApplySpecialKeyword(Mcarlo, x), 0);
-        EXPECT_EQ(EvalStatus, esDomain);
+        EXPECT_EQ(EvaluatorState.EvalStatus, esDomain);
     }
     // Every evaluation draws once, refused or not.
-    EXPECT_EQ(RandomState, 870078620u);
+    EXPECT_EQ(EvaluatorState.RandomState, 870078620u);
 }
 
 } // namespace

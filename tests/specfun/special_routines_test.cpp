@@ -34,9 +34,9 @@ int CountedTotient(int n) {
 TEST(EulerPhi, CountsTheCoprimesOfEveryWholeNumberInRange) {
     const auto sieved = SievedTotients();
     for (int n = 1; n <= TotientLimit; ++n) {
-        EvalStatus = esOk;
+        EvaluatorState.EvalStatus = esOk;
         ASSERT_EQ(EulerPhi(n), sieved[n]) << n;
-        ASSERT_EQ(EvalStatus, esOk) << n;
+        ASSERT_EQ(EvaluatorState.EvalStatus, esOk) << n;
     }
     for (const int n : {1, 2, 12, 97, 360, 1024, 9973, 9999, 10000}) {
         EXPECT_EQ(EulerPhi(n), CountedTotient(n)) << n;
