@@ -1,5 +1,6 @@
 #include "compiled_formula.h"
 
+#include "eval_limits.h"
 #include "fktint.h"
 #include "operators.h"
 #include "parser.h"
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Stack size that covers all but deeply nested formulas without a heap allocation.
-constexpr std::size_t LocalStackSize = 64;
 
 // The program from `step` on, with `top` the free end of a stack deep enough for it.
 [[gnu::always_inline]] inline double ExecuteProgram(const TInstruction* step, double x,

@@ -13,9 +13,6 @@ inline constexpr int MiddleDot = 0xB7; // ·: product
 inline constexpr int AccentedE = 0xE9; // é: read as part of a number
 inline constexpr int EndOfText = -1;   // what every position beyond the text reads as
 
-// Deeper nesting of brackets and function arguments would exhaust the stack.
-inline constexpr int MaxNestingDepth = 256;
-
 // The values a formula reads from outside its text.
 enum class TVariable : std::uint8_t { X, P, Q, R };
 

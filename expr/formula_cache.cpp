@@ -1,18 +1,17 @@
 #include "formula_cache.h"
 
+#include "eval_limits.h"
 #include "fktint.h"
 
 #include <array>
 
 namespace {
 
-// A formula and the auxiliary formulas it names are at most six texts in use at once. Every
-// entry found since the outermost evaluation began is stamped before anything is replaced,
-// so with more entries than that the least recently used one is never running.
-constexpr std::size_t CacheSize = 16;
-static_assert(CacheSize > std::tuple_size_v<decltype(EvaluatorState.AuxFormulas)> + 1);
+// Every entry found since the outermost evaluation began is stamped before anything is
+// replaced, so the least recently used entry is never one that is running.
+static_assert(FormulaCacheSize > std::tuple_size_v<decltype(EvaluatorState.AuxFormulas)> + 1);
 
-std::array<TCachedFormula, CacheSize> Cache;
+std::array<TCachedFormula, FormulaCacheSize> Cache;
 TCachedFormula* LastFound = Cache.data();
 std::uint64_t Clock = 0;
 

@@ -1,5 +1,7 @@
 #include "operators.h"
 
+#include "eval_limits.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>

@@ -26,10 +26,6 @@ using TOperatorFunction = double (*)(double left, double right);
 // ApplyOperator with `op` fixed, for the compiled form of a formula.
 TOperatorFunction OperatorFunction(unsigned char op);
 
-// Most passes the binomial coefficient makes before it gives up (0, esDomain). A formula may
-// hold hundreds of binomials, and each is paid for at every column of a drawing pass.
-inline constexpr int BinomialPassLimit = 1000;
-
 inline double Sum(double left, double right) {
     return static_cast<double>(static_cast<long double>(left) + right);
 }

@@ -1,6 +1,7 @@
 #include "parser.h"
 
 #include "direct_evaluation.h"
+#include "eval_limits.h"
 #include "keywords.h"
 #include "program_recorder.h"
 #include "scanner.h"

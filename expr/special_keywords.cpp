@@ -1,6 +1,7 @@
 #include "special_keywords.h"
 
 #include "aux_formula.h"
+#include "eval_limits.h"
 #include "fktint.h"
 #include "keywords.h"
 #include "sonderfunktionen.h"
@@ -47,8 +48,6 @@ constexpr std::array SpecialKeywordCodes = {
     kwCi, kwEi, kwBeta, kwBessJ0,   kwBessJ1, kwF5,    kwGammaLn, kwGSumme,
     kwSn, kwCn, kwDn,   kwEulerPhi, kwAi,     kwBi,    kwDigamma};
 
-// Nested auxiliary formulas may name each other; deeper nesting than this is refused.
-constexpr int MaxAuxNesting = 8;
 int AuxNesting = 0;
 
 double ViaDispatcher(TSpecialFunctionKind kind, double x) {

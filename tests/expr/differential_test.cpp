@@ -1,7 +1,7 @@
 // The compiled evaluator against the literal one: generated formulas over the whole language,
 // its quirks and its malformed texts, evaluated in sequences that carry the module state over,
 // must give the same bits and leave the same state.
-#include "eval_context.h"
+#include "eval_limits.h"
 #include "fktint.h"
 #include "keywords.h"
 

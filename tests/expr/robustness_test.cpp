@@ -1,5 +1,5 @@
 // No formula, however long, deep or malformed, crashes, hangs or leaves the defined values.
-#include "eval_context.h"
+#include "eval_limits.h"
 #include "formula_case.h"
 
 #include <random>
