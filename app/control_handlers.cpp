@@ -2,7 +2,7 @@
 // buttons, and the binding of every control event to its handler.
 
 #include "align_layout.h"
-#include "formatting.h"
+#include "format/number_text.h"
 #include "interval_timer.h"
 #include "main_window.h"
 #include "paint_box.h"
@@ -10,7 +10,7 @@
 #include "speed_button.h"
 #include "spin_button.h"
 #include "spin_edit.h"
-#include "text_codec.h"
+#include "text_encoding.h"
 #include "track_bar.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "interval_timer.h"
 #include "paint_box.h"
 #include "panel.h"
-#include "text_codec.h"
+#include "text_encoding.h"
 #include "window_script_target.h"
 
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "spin_button.h"
 #include "spin_edit.h"
 #include "string_grid.h"
-#include "text_codec.h"
+#include "text_encoding.h"
 #include "track_bar.h"
 #include "upper_case_validator.h"
 

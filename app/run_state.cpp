@@ -1,6 +1,6 @@
 #include "run_state.h"
 
-#include "formatting.h"
+#include "format/pixel_clamp.h"
 
 int TRunState::Scaled(int n) const {
     return ScaledLength(n, ScaleFactor);

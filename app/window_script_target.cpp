@@ -4,7 +4,7 @@
 #include "main_window.h"
 #include "panel.h"
 #include "string_grid.h"
-#include "text_codec.h"
+#include "text_encoding.h"
 #include "track_bar.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "axes.h"
 
 #include "coordinates.h"
-#include "formatting.h"
+#include "format/pixel_clamp.h"
 
 #include <array>
 #include <cmath>

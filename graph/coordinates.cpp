@@ -1,6 +1,6 @@
 #include "coordinates.h"
 
-#include "formatting.h"
+#include "format/pixel_clamp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,17 +17,15 @@ double WorldX(int column, int originColumn) {
     return static_cast<double>(static_cast<long double>(column - originColumn) / PixelsPerUnit);
 }
 
-// Rounds once, with rint: in the default rounding mode it gives nearbyint's ties-to-even
-// integer, without saving and restoring the floating-point environment at every sample.
-// The row is ClampRound(exact).
+// A row held at the upper limit may stand for one beyond the margin of a plot taller than
+// PixelLimit - DrawMargin, so only there is the margin tested on the unlimited row.
 TSampleRow SampleRow(int originRow, int height, double value) {
     const long double exact = originRow - static_cast<long double>(PixelsPerUnit) * value;
-    if (std::isnan(exact)) return {-PixelLimit, false, false};
-    const long double rounded = std::rint(exact);
-    const bool inside =
-        rounded >= -DrawMargin && rounded <= static_cast<long double>(height) + DrawMargin;
-    const long double row = std::clamp<long double>(rounded, -PixelLimit, PixelLimit);
-    return {static_cast<int>(row), true, inside};
+    const int row = ClampRound(exact);
+    if (std::isnan(exact)) return {row, false, false};
+    const bool inside = row >= -DrawMargin && row <= height + DrawMargin &&
+                        (row < PixelLimit || std::rint(exact) <= height + DrawMargin);
+    return {row, true, inside};
 }
 
 double ExactRow(double scaleFactor, double value) {

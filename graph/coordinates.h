@@ -5,9 +5,6 @@
 
 inline constexpr int PixelsPerUnit = 50;
 
-// Pixel coordinates handed to the painter stay within +-PixelLimit.
-inline constexpr int PixelLimit = 100000;
-
 // Row of the origin: Scaled(200), half the shorter side of the plot area.
 int OriginRowFor(double scaleFactor);
 

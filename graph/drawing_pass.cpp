@@ -3,6 +3,7 @@
 #include "axes.h"
 #include "coordinates.h"
 #include "fktint.h"
+#include "format/pixel_clamp.h"
 #include "formula_side_effects.h"
 #include "graph_tangent_curvature.h"
 #include "plot_background.h"

@@ -60,7 +60,7 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     }
     context.Canvas.SetPen(QColor(255, 0, 0));
     context.Canvas.ClearBrush();
-    context.Canvas.TextOut({10, 10}, "Y = " + Windows1252ToQString(context.Inputs.Formula));
+    context.Canvas.TextOut({10, 10}, "Y = " + FromCp1252(context.Inputs.Formula));
     if (context.CB3) DrawResults(context, ab);
     DrawPointMarkers(context);
 }

@@ -1,7 +1,7 @@
 #include "point_drag.h"
 
 #include "coordinates.h"
-#include "formatting.h"
+#include "format/pixel_clamp.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,9 +4,6 @@
 
 #include <string>
 
-// FormatFixed(1, 2, value) with an explicit sign; anything that shows as 0 is "+0".
-std::string FormatSigned(double value);
-
 // "Anstieg der Tangente = 0,85"
 std::string SlopeText(double slope);
 

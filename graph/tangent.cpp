@@ -1,6 +1,6 @@
 #include "tangent.h"
 
-#include "formatting.h"
+#include "format/pixel_clamp.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,11 @@
 #pragma once
-// Formula texts are single-byte Windows-1252; the painter wants Unicode.
+// The program's texts are Windows-1252 bytes; the painter and the widgets hold Unicode.
 
 #include <QString>
+#include <string>
 #include <string_view>
 
-QString Windows1252ToQString(std::string_view text);
+QString FromCp1252(std::string_view bytes);
+
+// Characters outside Windows-1252 become "?".
+std::string ToCp1252(const QString& text);

@@ -17,5 +17,5 @@ int RunEvalTool(std::span<const std::string> args, std::istream& in, std::ostrea
 std::optional<double> ParseAbscissa(std::string_view text);
 
 // The formula as the evaluator reads it: Windows-1252 bytes. Valid UTF-8 that contains É, ·
-// or é is converted (characters outside Latin-1 become '?'); anything else stays as it is.
+// or é is converted (characters outside the code page become '?'); anything else stays as it is.
 std::string FormulaBytes(std::string_view typed);

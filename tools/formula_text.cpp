@@ -1,4 +1,5 @@
 #include "eval_tool.h"
+#include "format/windows1252.h"
 
 #include <charconv>
 #include <cmath>
@@ -30,12 +31,12 @@ std::optional<char32_t> DecodeOne(std::string_view text, std::size_t& at) {
     return code;
 }
 
-std::optional<std::string> Utf8ToLatin1(std::string_view text) {
+std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
     std::string bytes;
     for (std::size_t at = 0; at < text.size();) {
         const auto code = DecodeOne(text, at);
         if (!code) return std::nullopt;
-        bytes += *code <= 0xFF ? static_cast<char>(*code) : '?';
+        bytes += Windows1252Byte(*code);
     }
     return bytes;
 }
@@ -61,5 +62,5 @@ std::optional<double> ParseAbscissa(std::string_view text) {
 
 std::string FormulaBytes(std::string_view typed) {
     if (!MentionsFormulaLetters(typed)) return std::string(typed);
-    return Utf8ToLatin1(typed).value_or(std::string(typed));
+    return Utf8ToWindows1252(typed).value_or(std::string(typed));
 }

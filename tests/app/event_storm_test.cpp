@@ -4,7 +4,7 @@
 // ticks, delay and step width, and resizes. After every event the window's invariants must
 // hold. A failure names the seed, the step and the events that led to it.
 
-#include "formatting.h"
+#include "format/number_text.h"
 #include "interval_timer.h"
 #include "keywords.h"
 #include "paint_box.h"
@@ -12,7 +12,7 @@
 #include "speed_button.h"
 #include "spin_button.h"
 #include "spin_edit.h"
-#include "text_codec.h"
+#include "text_encoding.h"
 #include "track_bar.h"
 #include "window_fixture.h"
 

@@ -84,7 +84,7 @@ TEST(EvalTool, RejectsWrongUse) {
 
 TEST(FormulaBytes, ConvertsOnlyValidUtf8WithFormulaLetters) {
     EXPECT_EQ(FormulaBytes("X*\xC3\x89"), "X*\xC9");
-    EXPECT_EQ(FormulaBytes("\xC3\xBC+\xC2\xB7+\xE2\x82\xAC"), "\xFC+\xB7+?");
+    EXPECT_EQ(FormulaBytes("\xC3\xBC+\xC2\xB7+\xE2\x82\xAC+\xE2\x88\x9A"), "\xFC+\xB7+\x80+?");
     EXPECT_EQ(FormulaBytes("\xC3\x89\xFF"), "\xC3\x89\xFF"); // not UTF-8: kept as it is
     EXPECT_EQ(FormulaBytes("\xC3\xBC"), "\xC3\xBC");         // no formula letter: kept
 }

@@ -1,6 +1,6 @@
 #include "pass_rendering.h"
 
-#include "formatting.h"
+#include "format/pixel_clamp.h"
 
 TPassInputs BuiltInInputs() {
     TPassInputs inputs;

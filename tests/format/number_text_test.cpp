@@ -1,4 +1,5 @@
-#include "formatting.h"
+#include "format/number_text.h"
+#include "format/pixel_clamp.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -45,6 +46,21 @@ TEST(FormatFixed, NonFiniteAndHugeValuesGiveSomeText) {
     EXPECT_FALSE(FormatFixed(1, 2, std::numeric_limits<double>::quiet_NaN()).empty());
     EXPECT_FALSE(FormatFixed(1, 2, std::numeric_limits<double>::infinity()).empty());
     EXPECT_FALSE(FormatFixed(1, 2, 1e300).empty());
+}
+
+TEST(FormatSigned, GivesEveryNonNegativeNumberAPlus) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "+0"},     {0.5, "+0,5"},     {2, "+2"},      {1234.56, "+1234,56"},
+        {-10, "-10"},  {-0.125, "-0,13"}, {-0.004, "+0"}, {-0.0, "+0"},
+        {1e-20, "+0"}, {-0.005, "-0,01"}, {9.999, "+10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FormatSigned(c.value), c.text);
+    }
 }
 
 TEST(ClampRound, RoundsTiesToEvenWithinLimits) {

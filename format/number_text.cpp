@@ -1,12 +1,10 @@
-#include "formatting.h"
+#include "format/number_text.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace {
-
-constexpr long double PixelLimit = 100000.0L;
 
 struct DecimalDigits {
     std::string integerPart;
@@ -82,12 +80,8 @@ std::string FormatFixed(int width, int decimals, double value) {
     return s;
 }
 
-int ClampRound(long double x) {
-    if (std::isnan(x) || x < -PixelLimit) return -100000;
-    if (x > PixelLimit) return 100000;
-    return static_cast<int>(std::nearbyint(x));
-}
-
-int ScaledLength(int n, double scaleFactor) {
-    return ClampRound(static_cast<long double>(n) * scaleFactor);
+std::string FormatSigned(double value) {
+    const std::string text = FormatFixed(1, 2, value);
+    if (text == "0") return "+0";
+    return value >= 0 ? "+" + text : text;
 }
