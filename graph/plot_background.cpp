@@ -1,6 +1,7 @@
 #include "plot_background.h"
 
 #include "coordinates.h"
+#include "fonts.h"
 
 #include <vector>
 
@@ -45,9 +46,7 @@ void ClearCanvas(TPlotContext& context) {
 }
 
 QFont PlotFont() {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(13); // 10 points at 96 dots per inch
-    return font;
+    return VerdanaFont(13); // 10 points at 96 dots per inch
 }
 
 void DrawGrid(TPlotContext& context) {

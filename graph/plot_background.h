@@ -9,7 +9,7 @@
 // White bitmap, pen black and solid, brush white.
 void ClearCanvas(TPlotContext& context);
 
-// Verdana, 10 points, regular; the fallback family takes over where Verdana is missing.
+// Verdana, 10 points, regular.
 QFont PlotFont();
 
 void DrawGrid(TPlotContext& context);
