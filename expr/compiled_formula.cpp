@@ -2,11 +2,11 @@
 
 #include "eval_limits.h"
 #include "fktint.h"
+#include "nonelementary_keywords.h"
 #include "operators.h"
 #include "parser.h"
 #include "program_recorder.h"
 #include "scanner.h"
-#include "special_keywords.h"
 
 #include <array>
 #include <cmath>

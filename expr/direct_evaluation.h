@@ -4,7 +4,7 @@
 #include "elementary_functions.h"
 #include "eval_context.h"
 #include "fktint.h"
-#include "functions.h"
+#include "nonelementary_keywords.h"
 #include "operators.h"
 
 #include <cmath>
@@ -34,5 +34,8 @@ struct TDirectEvaluation {
     static double Operator(unsigned char op, double left, double right) {
         return ApplyOperator(op, left, right);
     }
-    static double Keyword(int code, double argument) { return ApplyKeyword(code, argument); }
+    static double Keyword(int code, double argument) {
+        return IsSpecialKeyword(code) ? ApplySpecialKeyword(code, argument)
+                                      : ApplyElementaryFunction(code, argument);
+    }
 };

@@ -12,7 +12,7 @@
 //   Failed()                   EvalStatus := esSyntax; the part is 0
 //   Negate(v), WholePart(v), Magnitude(v)
 //   Operator(op, left, right)  ApplyOperator
-//   Keyword(code, argument)    ApplyKeyword
+//   Keyword(code, argument)    the keyword applied to its argument
 
 #include "eval_context.h"
 

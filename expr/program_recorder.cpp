@@ -2,7 +2,7 @@
 
 #include "eval_context.h"
 #include "fktint.h"
-#include "special_keywords.h"
+#include "nonelementary_keywords.h"
 
 #include <algorithm>
 #include <bit>

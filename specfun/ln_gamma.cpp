@@ -1,4 +1,4 @@
-#include "special_kernels.h"
+#include "dispatcher_kernels.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "sonderfunktionen.h"
 
-#include "special_kernels.h"
+#include "dispatcher_kernels.h"
 
 double SpecialFunction(TSpecialFunctionKind kind, bool& failed, double x, std::uint8_t& status) {
     failed = false;

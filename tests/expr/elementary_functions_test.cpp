@@ -2,7 +2,7 @@
 // the special keywords.
 #include "formula_case.h"
 #include "keywords.h"
-#include "special_keywords.h"
+#include "nonelementary_keywords.h"
 
 #include <bit>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "fktint.h"
-#include "special_routines.h"
+#include "keyword_routines.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The routines behind the special keywords that are computed in the formula language itself.
+// The routines behind the nonelementary keywords that the formula language computes itself.
 // Each may set EvalStatus; none ever fails to return a value.
 
 #include <cstdint>

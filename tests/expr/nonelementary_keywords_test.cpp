@@ -1,5 +1,5 @@
 #include "fktint.h"
-#include "special_keywords.h"
+#include "nonelementary_keywords.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

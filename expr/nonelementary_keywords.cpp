@@ -1,11 +1,11 @@
-#include "special_keywords.h"
+#include "nonelementary_keywords.h"
 
 #include "aux_formula.h"
 #include "eval_limits.h"
 #include "fktint.h"
+#include "keyword_routines.h"
 #include "keywords.h"
 #include "sonderfunktionen.h"
-#include "special_routines.h"
 
 #include <algorithm>
 #include <array>
