@@ -3,6 +3,7 @@
 
 #include "align_layout.h"
 #include "format/number_text.h"
+#include "graph/text_encoding.h"
 #include "interval_timer.h"
 #include "main_window.h"
 #include "paint_box.h"
@@ -10,7 +11,6 @@
 #include "speed_button.h"
 #include "spin_button.h"
 #include "spin_edit.h"
-#include "text_encoding.h"
 #include "track_bar.h"
 
 #include <QCheckBox>

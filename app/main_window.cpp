@@ -2,11 +2,11 @@
 
 #include "align_layout.h"
 #include "config_script.h"
-#include "drawing_pass.h"
+#include "graph/drawing_pass.h"
+#include "graph/text_encoding.h"
 #include "interval_timer.h"
 #include "paint_box.h"
 #include "panel.h"
-#include "text_encoding.h"
 #include "window_script_target.h"
 
 #include <QCheckBox>

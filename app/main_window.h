@@ -2,7 +2,7 @@
 // The main window: its controls (named as in the window design), the run state, and the
 // configuration that the built-in script applies at start and the resize handler renews.
 
-#include "plot_context.h"
+#include "graph/pass_inputs.h"
 #include "run_state.h"
 
 #include <QImage>

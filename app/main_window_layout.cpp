@@ -1,7 +1,8 @@
 // Builds the window's controls with their design names, positions, sizes, colours and fonts.
 
 #include "builtin_script.h"
-#include "fonts.h"
+#include "graph/fonts.h"
+#include "graph/text_encoding.h"
 #include "interval_timer.h"
 #include "main_window.h"
 #include "paint_box.h"
@@ -10,7 +11,6 @@
 #include "spin_button.h"
 #include "spin_edit.h"
 #include "string_grid.h"
-#include "text_encoding.h"
 #include "track_bar.h"
 #include "upper_case_validator.h"
 

@@ -1,9 +1,9 @@
 // The mouse over the plot: grabbing and dragging point A, removing a point with the right
 // button, and the hand cursor over the plot's points.
 
+#include "graph/point_drag.h"
 #include "main_window.h"
 #include "paint_box.h"
-#include "point_drag.h"
 #include "track_bar.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // The variables of one run, shared by the window, its configuration script, the handlers,
 // the animation and the drawing pass. Nothing here outlives the program.
 
-#include "plot_context.h"
-#include "point_drag.h"
+#include "graph/pass_inputs.h"
+#include "graph/point_drag.h"
 
 #include <string>
 #include <vector>

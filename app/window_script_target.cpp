@@ -1,10 +1,10 @@
 #include "window_script_target.h"
 
 #include "align_layout.h"
+#include "graph/text_encoding.h"
 #include "main_window.h"
 #include "panel.h"
 #include "string_grid.h"
-#include "text_encoding.h"
 #include "track_bar.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "compiled_formula.h"
 
 #include "eval_limits.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "nonelementary_keywords.h"
 #include "operators.h"
 #include "parser.h"

@@ -3,7 +3,7 @@
 
 #include "elementary_functions.h"
 #include "eval_context.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "nonelementary_keywords.h"
 #include "operators.h"
 

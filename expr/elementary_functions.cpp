@@ -1,6 +1,6 @@
 #include "elementary_functions.h"
 
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "keywords.h"
 #include "trigonometric_functions.h"
 

@@ -1,4 +1,4 @@
-#include "fktint.h"
+#include "expr/fktint.h"
 
 #include "aux_formula.h"
 #include "direct_evaluation.h"

@@ -1,7 +1,7 @@
 #include "formula_cache.h"
 
 #include "eval_limits.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "keyword_routines.h"
 
 #include <cmath>

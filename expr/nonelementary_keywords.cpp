@@ -2,10 +2,10 @@
 
 #include "aux_formula.h"
 #include "eval_limits.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "keyword_routines.h"
 #include "keywords.h"
-#include "sonderfunktionen.h"
+#include "specfun/sonderfunktionen.h"
 
 #include <algorithm>
 #include <array>

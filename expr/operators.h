@@ -3,7 +3,7 @@
 // inline so that the compiled form of a formula runs them without a call.
 
 #include "eval_context.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "program_recorder.h"
 
 #include "eval_context.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "nonelementary_keywords.h"
 
 #include <algorithm>

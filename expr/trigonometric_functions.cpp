@@ -1,7 +1,7 @@
 #include "trigonometric_functions.h"
 
 #include "elementary_functions.h"
-#include "platform_trig.h"
+#include "specfun/platform_trig.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
 #pragma once
 // What the evaluator fuzzers share: one checked evaluation and its report.
 
-#include "fktint.h"
+#include "expr/fktint.h"
 
 #include <string>
 #include <string_view>

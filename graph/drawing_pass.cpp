@@ -1,8 +1,8 @@
-#include "drawing_pass.h"
+#include "graph/drawing_pass.h"
 
 #include "axes.h"
 #include "coordinates.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "format/pixel_clamp.h"
 #include "formula_side_effects.h"
 #include "graph_tangent_curvature.h"

@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "graph/fonts.h"
 
 #include <QStringList>
 

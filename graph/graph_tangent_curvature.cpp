@@ -2,10 +2,10 @@
 
 #include "coordinates.h"
 #include "curves.h"
+#include "graph/text_encoding.h"
 #include "point_markers.h"
 #include "result_texts.h"
 #include "tangent.h"
-#include "text_encoding.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "plot_background.h"
 
 #include "coordinates.h"
-#include "fonts.h"
+#include "graph/fonts.h"
 
 #include <vector>
 

@@ -1,43 +1,8 @@
 #pragma once
-// What a drawing pass is made from (the window's controls and run state, copied into
-// plain records) and TPlotContext, the record every routine of one pass shares.
+// TPlotContext, the record every routine of one pass shares.
 
+#include "graph/pass_inputs.h"
 #include "plot_canvas.h"
-#include "plot_points.h"
-
-#include <functional>
-#include <string>
-#include <string_view>
-
-// The window's state a pass reads.
-struct TPassInputs {
-    std::string Formula; // text of E1, Windows-1252
-    int TrackPos1 = 0;   // abscissa of A in 1/50 units
-    bool CB1Checked = false;
-    bool CB2Checked = false;
-    bool CB3Checked = false;
-    bool CB4Checked = false;
-    bool GridShown = false;
-    bool GraphPaperShown = false;
-    bool AxesShown = false;
-    int Width = 0; // size of the plot area P12
-    int Height = 0;
-    double ScaleFactor = 1;
-};
-
-// The run state a pass writes back; entry 0 of Points is the window's and is kept.
-struct TPlotRunState {
-    int PlotOffsetX = 0;
-    TPlotPoints Points{};
-    int LastPointIndex = 0;
-};
-
-// Value of a formula text at an abscissa; EvaluateFormula in the program.
-using TFormulaEvaluator = std::function<double(std::string_view, double)>;
-
-// How the graph and the curvature obtain their values of f: every evaluation in the order
-// the drawing prescribes, or each abscissa once, which a formula without side effects allows.
-enum class TSampling { InOrder, ReuseValues };
 
 struct TPlotContext {
     PlotCanvas& Canvas;

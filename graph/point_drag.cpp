@@ -1,4 +1,4 @@
-#include "point_drag.h"
+#include "graph/point_drag.h"
 
 #include "coordinates.h"
 #include "format/pixel_clamp.h"

@@ -1,4 +1,4 @@
-#include "text_encoding.h"
+#include "graph/text_encoding.h"
 
 #include "format/windows1252.h"
 

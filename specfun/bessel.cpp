@@ -1,5 +1,5 @@
 #include "dispatcher_kernels.h"
-#include "platform_trig.h"
+#include "specfun/platform_trig.h"
 
 #include <array>
 #include <cmath>

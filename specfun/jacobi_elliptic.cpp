@@ -1,5 +1,5 @@
-#include "platform_trig.h"
-#include "sonderfunktionen.h"
+#include "specfun/platform_trig.h"
+#include "specfun/sonderfunktionen.h"
 
 #include <array>
 #include <cmath>

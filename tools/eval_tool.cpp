@@ -1,6 +1,6 @@
 #include "eval_tool.h"
 
-#include "fktint.h"
+#include "expr/fktint.h"
 
 #include <array>
 #include <charconv>

@@ -4,7 +4,7 @@
 // (long double operators and keyword functions).
 
 #include "elementary_functions.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "keywords.h"
 #include "operators.h"
 

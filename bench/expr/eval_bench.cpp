@@ -3,7 +3,7 @@
 // own arithmetic (long double operators and keyword functions), across the abscissas of a
 // plot. Ends with a table of the medians and their ratios.
 #include "bench_formulas.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 //   eval_instructions compiled|muparser|native <formula index> <evaluations>
 // Only EvaluateAcrossThePlot is meant to be counted (bench/expr/count_instructions.sh).
 #include "bench_formulas.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 
 #include <cstdio>
 #include <cstdlib>

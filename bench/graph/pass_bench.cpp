@@ -2,7 +2,7 @@
 // of the same size and copying it once, as the window does with each picture. The pass and
 // the floor alternate within one benchmark, so that both see the same load on the machine;
 // the counters give their medians over the iterations and the ratio of the two.
-#include "drawing_pass.h"
+#include "graph/drawing_pass.h"
 
 #include <QGuiApplication>
 #include <QPainter>

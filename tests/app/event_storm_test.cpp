@@ -5,6 +5,7 @@
 // hold. A failure names the seed, the step and the events that led to it.
 
 #include "format/number_text.h"
+#include "graph/text_encoding.h"
 #include "interval_timer.h"
 #include "keywords.h"
 #include "paint_box.h"
@@ -12,7 +13,6 @@
 #include "speed_button.h"
 #include "spin_button.h"
 #include "spin_edit.h"
-#include "text_encoding.h"
 #include "track_bar.h"
 #include "window_fixture.h"
 

@@ -1,7 +1,7 @@
 // The window's drawing pass: what it reads from the controls and the run state, what it
 // writes back, and the picture that reaches the screen.
 
-#include "drawing_pass.h"
+#include "graph/drawing_pass.h"
 #include "paint_box.h"
 #include "speed_button.h"
 #include "track_bar.h"

@@ -2,7 +2,7 @@
 // its quirks and its malformed texts, evaluated in sequences that carry the module state over,
 // must give the same bits and leave the same state.
 #include "eval_limits.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "keywords.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // vellorind-eval: single values, batch runs, tables, text conversion and errors.
 #include "eval_tool.h"
-#include "fktint.h"
+#include "expr/fktint.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

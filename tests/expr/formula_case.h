@@ -1,7 +1,7 @@
 #pragma once
 // One row of a formula table: the formula, the abscissa, the value and status it must give.
 
-#include "fktint.h"
+#include "expr/fktint.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

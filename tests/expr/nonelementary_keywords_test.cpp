@@ -1,4 +1,4 @@
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "nonelementary_keywords.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Renders drawing passes for the tests and reads their pixels.
 
-#include "drawing_pass.h"
+#include "graph/drawing_pass.h"
 
 #include <QColor>
 #include <QImage>

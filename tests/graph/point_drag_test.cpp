@@ -1,5 +1,6 @@
-#include "point_drag.h"
+#include "graph/point_drag.h"
 
+#include <QPoint>
 #include <climits>
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "graph/text_encoding.h"
 #include "result_texts.h"
-#include "text_encoding.h"
 
 #include <gtest/gtest.h>
 #include <string>

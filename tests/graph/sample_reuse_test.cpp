@@ -1,6 +1,6 @@
 // A formula without side effects lets the curves evaluate each abscissa once; the picture,
 // the run state and the evaluator's state must come out as with every evaluation in order.
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "formula_side_effects.h"
 #include "pass_rendering.h"
 #include "sample_memo.h"

@@ -1,4 +1,4 @@
-#include "sonderfunktionen.h"
+#include "specfun/sonderfunktionen.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // rule, dragging A (which moves track bar TB1), removing a point with the right button.
 // The window's PB1MD, PB1MM and PB1MU hand their events here and act on the answers.
 
-#include "plot_context.h"
+#include "graph/pass_inputs.h"
 
 #include <optional>
 

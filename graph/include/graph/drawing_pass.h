@@ -3,7 +3,7 @@
 // state, layer by layer (background, grid, graph paper, axes, graph, curvature, tangent,
 // texts, marker of A).
 
-#include "plot_context.h"
+#include "graph/pass_inputs.h"
 
 #include <QImage>
 
