@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+scripts/build.sh -DVELLORIND_BUILD_TESTS=OFF
 exec build/app/vellorind

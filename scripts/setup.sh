@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, test and benchmark Vellorind.
+# Installs what a fresh Debian 12 machine lacks to build and run Vellorind; each set named as
+# an argument adds what it needs on top: test, bench, fuzz.
 set -euo pipefail
 
-packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev qt6-base-dev
-          libgl-dev fonts-dejavu-core clang libclang-rt-14-dev pkg-config valgrind)
+packages=(g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core)
+for set in "$@"; do
+    case "$set" in
+    test) packages+=(libgtest-dev) ;;
+    bench) packages+=(libbenchmark-dev libmuparser-dev pkg-config valgrind) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *)
+        echo "setup.sh: unknown set '$set' (test, bench, fuzz)" >&2
+        exit 2
+        ;;
+    esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test headless.
+# Installs what is missing, builds with warnings as errors and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh -DVELLORIND_BUILD_TESTS=ON
+scripts/setup.sh test
+scripts/build.sh -DVELLORIND_BUILD_TESTS=ON -DVELLORIND_WERROR=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
