@@ -5,6 +5,7 @@
 #include "panel.h"
 #include "speed_button.h"
 #include "track_bar.h"
+#include "window_fixture.h"
 #include "window_script_target.h"
 
 #include <QApplication>
@@ -16,18 +17,11 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
-class MainWindow : public testing::Test {
+class MainWindow : public WindowTest {
   protected:
-    void SetUp() override {
-        window = std::make_unique<TFInter>();
-        window->show();
-        QApplication::processEvents();
-    }
-
     void ResizeClientTo(int width, int height) {
         window->resize(width, height);
         QApplication::processEvents();
@@ -41,8 +35,6 @@ class MainWindow : public testing::Test {
         RunDirectiveLoop(window->RunState, target);
         QApplication::processEvents();
     }
-
-    std::unique_ptr<TFInter> window;
 };
 
 TEST_F(MainWindow, HasTheDesignMetrics) {

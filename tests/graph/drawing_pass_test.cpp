@@ -1,4 +1,4 @@
-#include "fktint.h"
+#include "expr/fktint.h"
 #include "pass_rendering.h"
 #include "plot_background.h"
 
@@ -13,7 +13,6 @@ namespace {
 TEST(DrawingPass, BuiltInPicture) {
     ResetEvaluatorState();
     const TRenderedPass pass = RenderPass(BuiltInInputs());
-    pass.image.save("/tmp/default_pass.png");
     EXPECT_EQ(pass.state.PlotOffsetX, 50);
     EXPECT_EQ(pass.state.LastPointIndex, 1);
     EXPECT_EQ(pass.state.Points[0].x, 336) << "entry 0 is the window's";
