@@ -296,6 +296,13 @@ void RunDirectiveLoop(TRunState& state, TScriptTarget& target) {
     }
 }
 
+std::vector<std::string_view> DirectiveLines() {
+    std::vector<std::string_view> lines{"#H"};
+    for (const TDirective& directive : Directives)
+        lines.push_back(directive.Line);
+    return lines;
+}
+
 std::vector<std::string> ReadDescription(TRunState& state) {
     std::vector<std::string> lines;
     while (!ScriptAtEnd(state)) {

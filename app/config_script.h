@@ -32,6 +32,8 @@ std::optional<std::string> FindSectionMask(TRunState& state);
 void ApplyPanelMask(std::string_view mask, TScriptTarget& target);
 // Runs directives until a line that is exactly "[" or the end of the script.
 void RunDirectiveLoop(TRunState& state, TScriptTarget& target);
+// Every line the directive loop acts on.
+std::vector<std::string_view> DirectiveLines();
 // Lines up to the next line starting with "[" (or the end); an empty line counts as " ".
 std::vector<std::string> ReadDescription(TRunState& state);
 
