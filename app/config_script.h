@@ -20,7 +20,7 @@ std::string ReadLine(TRunState& state);
 int ReadIntLine(TRunState& state, std::string& currentLine);
 bool ScriptAtEnd(const TRunState& state);
 
-// Reads the header titles into TitleList (sorted); TitleIndex := 0.
+// Reads the header titles into TitleList (sorted); TitleIndex = 0.
 void listeerstellen(TRunState& state);
 // The title in use, or empty when the header names none.
 std::string CurrentTitle(const TRunState& state);

@@ -18,7 +18,7 @@ enum class TOpcode : std::uint8_t {
     LoadP,       // push; ParamP as it is now
     LoadQ,       // push; ParamQ
     LoadR,       // push; ParamR
-    SyntaxError, // EvalStatus := esSyntax
+    SyntaxError, // EvalStatus = esSyntax
     Negate,      // the current value negated
     WholePart,   // "[...]"
     Magnitude,   // "|...|"

@@ -15,7 +15,7 @@ bool ReadsParamP(int functionCode);
 // Applies the elementary keyword with `functionCode` to its evaluated argument `v`.
 double ApplyElementaryFunction(int functionCode, double v);
 
-// Failure of a built-in function: EvalStatus := esDomain; the function's result is 0.
+// Failure of a built-in function: EvalStatus = esDomain; the function's result is 0.
 double DomainError();
 
 // The integer part of "INT" and "[...]": truncation for v >= 0, (v - 1) truncated below,

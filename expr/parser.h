@@ -8,8 +8,8 @@
 //   Value                      the result of a part of the formula
 //   Number(double)             a number or a constant
 //   Load(TVariable)            X or a parameter, as it is at this point
-//   SyntaxError()              EvalStatus := esSyntax; reading goes on
-//   Failed()                   EvalStatus := esSyntax; the part is 0
+//   SyntaxError()              EvalStatus = esSyntax; reading goes on
+//   Failed()                   EvalStatus = esSyntax; the part is 0
 //   Negate(v), WholePart(v), Magnitude(v)
 //   Operator(op, left, right)  ApplyOperator
 //   Keyword(code, argument)    the keyword applied to its argument
