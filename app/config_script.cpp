@@ -268,7 +268,9 @@ std::string CurrentTitle(const TRunState& state) {
 }
 
 std::optional<std::string> FindSectionMask(TRunState& state) {
-    const std::string header = "[" + std::to_string(state.ProgramNumber);
+    // Appended rather than "[" + ...: GCC 12 warns falsely of overlapping copies on that form.
+    std::string header(1, '[');
+    header += std::to_string(state.ProgramNumber);
     const auto& lines = state.ScriptLines;
     const auto section = std::find(lines.begin(), lines.end(), header);
     if (section == lines.end()) return std::nullopt;
