@@ -1,6 +1,7 @@
 #include "expr/fktint.h"
 
 #include "aux_formula.h"
+#include "cancellation.h"
 #include "direct_evaluation.h"
 #include "eval_context.h"
 #include "formula_cache.h"
@@ -13,6 +14,7 @@
 #include <utility>
 
 TEvaluatorState EvaluatorState;
+const std::atomic<bool>* WatchedCancelFlag = nullptr;
 
 namespace {
 
@@ -90,6 +92,10 @@ double EvaluateFormulaLiteral(std::string_view text, double x) {
 
 double EvaluateAuxFormula(std::string_view text, double x) {
     return ReadingLiterally ? EvaluateFormulaLiteral(text, x) : EvaluateFormula(text, x);
+}
+
+void WatchCancelFlag(const std::atomic<bool>* flag) {
+    WatchedCancelFlag = flag;
 }
 
 void ResetEvaluatorState() {

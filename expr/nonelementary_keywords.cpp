@@ -1,6 +1,7 @@
 #include "nonelementary_keywords.h"
 
 #include "aux_formula.h"
+#include "cancellation.h"
 #include "eval_limits.h"
 #include "expr/fktint.h"
 #include "keyword_routines.h"
@@ -93,6 +94,7 @@ bool IsSpecialKeyword(int functionCode) {
 }
 
 double ApplySpecialKeyword(int functionCode, double argument) {
+    if (EvaluationCancelled()) return 0;
     const double v = argument;
     switch (functionCode) {
     case kwGamma: return GammaApprox(v);

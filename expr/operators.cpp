@@ -1,5 +1,6 @@
 #include "operators.h"
 
+#include "cancellation.h"
 #include "eval_limits.h"
 
 #include <cmath>
@@ -90,6 +91,7 @@ double Remainder(double l, double r) {
 // right operand that would need more than BinomialPassLimit passes gives up. A product
 // below the normal long double range is 0 as a double, and its subnormal passes crawl.
 double BinomialCoefficient(double l, double r) {
+    if (EvaluationCancelled()) return 0;
     Real c = 1;
     for (int pass = 0; pass < BinomialPassLimit; ++pass) {
         if (r != 0) {

@@ -51,7 +51,7 @@ void DrawGraph(TPlotContext& context) {
     context.Canvas.SetPen(QColor(0, 0, 255));
     CurveTrace trace(context);
     trace.Start(-1, f(-1));
-    for (int c = -1; c <= context.W; ++c)
+    for (int c = -1; c <= context.W && !context.Cancelled(); ++c)
         trace.Continue(c, f(c));
 }
 
@@ -62,7 +62,7 @@ void DrawCurvature(TPlotContext& context) {
     context.Canvas.SetPen(QColor(255, 0, 0));
     CurveTrace trace(context);
     trace.Start(-1, CurvatureAt(context, formula, -1));
-    for (int c = -1; c <= lastColumn; ++c)
+    for (int c = -1; c <= lastColumn && !context.Cancelled(); ++c)
         trace.Continue(c, CurvatureAt(context, formula, c));
 }
 

@@ -10,12 +10,22 @@
 #include "sample_memo.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 namespace {
 
-void RunPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
-             const TFormulaEvaluator& evaluate, TSampling sampling) {
+// The evaluator's state is one for the whole program, so passes of all threads take turns.
+std::mutex EvaluatorTurn;
+
+struct TPassSource {
+    const TFormulaEvaluator& Evaluate;
+    TSampling Sampling;
+    const std::atomic<bool>* Cancel = nullptr;
+};
+
+bool RunPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+             const TPassSource& source) {
     PlotCanvas canvas(bitmap);
     const int width = std::clamp(inputs.Width, 0, PixelLimit);
     const int height = std::clamp(inputs.Height, 0, PixelLimit);
@@ -24,15 +34,16 @@ void RunPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
     const int originColumn = originRow + state.PlotOffsetX;
     // The curves ask for columns -1 .. W and the curvature for up to two columns beyond.
     std::optional<TSampleMemo> memo;
-    if (sampling == TSampling::ReuseValues) memo.emplace(evaluate, originColumn, -1, width + 2);
+    if (source.Sampling == TSampling::ReuseValues)
+        memo.emplace(source.Evaluate, originColumn, -1, width + 2);
     const TFormulaEvaluator remembered = [&memo](std::string_view text, double x) {
         return (*memo)(text, x);
     };
     TPlotContext context{.Canvas = canvas,
                          .Inputs = inputs,
                          .RunState = state,
-                         .Evaluate = evaluate,
-                         .EvaluateCurve = memo ? remembered : evaluate,
+                         .Evaluate = source.Evaluate,
+                         .EvaluateCurve = memo ? remembered : source.Evaluate,
                          .W = width,
                          .H = height,
                          .OriginRow = originRow,
@@ -41,39 +52,64 @@ void RunPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
                          .CB1 = inputs.CB1Checked,
                          .CB2 = inputs.CB2Checked,
                          .CB3 = inputs.CB3Checked,
-                         .CB4 = inputs.CB4Checked};
+                         .CB4 = inputs.CB4Checked,
+                         .Cancel = source.Cancel};
     ClearCanvas(context);
     canvas.SetFont(PlotFont());
     if (inputs.GridShown) DrawGrid(context);
     if (inputs.GraphPaperShown) DrawGraphPaper(context);
     if (inputs.AxesShown) DrawAxes(context);
     DrawGraphTangentCurvature(context);
+    return !context.Cancelled();
+}
+
+// A null bitmap (a plot area of no size) still runs the whole pass, on a scratch pixel, so
+// that the run state and the evaluator's state move on as with any other size. A cancelled
+// pass leaves the evaluator's state as it found it.
+bool RunPassInTurn(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+                   const TPassSource& source) {
+    const std::lock_guard turn(EvaluatorTurn);
+    const TEvaluatorState before = SnapshotEvaluatorState();
+    WatchCancelFlag(source.Cancel);
+    QImage scratch;
+    if (bitmap.isNull()) scratch = QImage(1, 1, QImage::Format_RGB32);
+    const bool completed = RunPass(bitmap.isNull() ? scratch : bitmap, inputs, state, source);
+    WatchCancelFlag(nullptr);
+    if (!completed) RestoreEvaluatorState(before);
+    return completed;
+}
+
+double Evaluate(std::string_view text, double x) {
+    return EvaluateFormula(text, x);
+}
+
+TSampling SamplingFor(std::string_view formula) {
+    return FormulaMayHaveSideEffects(formula) ? TSampling::InOrder : TSampling::ReuseValues;
 }
 
 } // namespace
 
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state) {
-    const TFormulaEvaluator evaluate = [](std::string_view text, double x) {
-        return EvaluateFormula(text, x);
-    };
-    Darstellungx(bitmap, inputs, state, evaluate);
+    Darstellungx(bitmap, inputs, state, Evaluate);
 }
 
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
                   const TFormulaEvaluator& evaluate) {
-    const TSampling sampling =
-        FormulaMayHaveSideEffects(inputs.Formula) ? TSampling::InOrder : TSampling::ReuseValues;
-    Darstellungx(bitmap, inputs, state, evaluate, sampling);
+    Darstellungx(bitmap, inputs, state, evaluate, SamplingFor(inputs.Formula));
 }
 
-// A null bitmap (a plot area of no size) still runs the whole pass, on a scratch pixel, so
-// that the run state and the evaluator's state move on as with any other size.
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
                   const TFormulaEvaluator& evaluate, TSampling sampling) {
-    if (!bitmap.isNull()) {
-        RunPass(bitmap, inputs, state, evaluate, sampling);
-        return;
-    }
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    RunPass(scratch, inputs, state, evaluate, sampling);
+    RunPassInTurn(bitmap, inputs, state, {.Evaluate = evaluate, .Sampling = sampling});
+}
+
+bool DarstellungxCancellable(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+                             const std::atomic<bool>& cancel) {
+    // Once cancelled, the evaluations still asked for return at once.
+    const TFormulaEvaluator evaluate = [&cancel](std::string_view text, double x) {
+        return cancel.load(std::memory_order_relaxed) ? 0.0 : EvaluateFormula(text, x);
+    };
+    return RunPassInTurn(
+        bitmap, inputs, state,
+        {.Evaluate = evaluate, .Sampling = SamplingFor(inputs.Formula), .Cancel = &cancel});
 }

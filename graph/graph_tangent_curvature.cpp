@@ -52,6 +52,7 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     context.RunState.LastPointIndex = 1;
     DrawGraph(context);
     DrawCurvature(context);
+    if (context.Cancelled()) return;
     const TPointAB ab = PlacePointsAB(context);
     context.Canvas.SetPen(QColor(0, 128, 0));
     if (context.CB4) {

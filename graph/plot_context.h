@@ -4,6 +4,8 @@
 #include "graph/pass_inputs.h"
 #include "plot_canvas.h"
 
+#include <atomic>
+
 struct TPlotContext {
     PlotCanvas& Canvas;
     const TPassInputs& Inputs;
@@ -19,4 +21,7 @@ struct TPlotContext {
     bool CB2 = false;
     bool CB3 = false;
     bool CB4 = false;
+    const std::atomic<bool>* Cancel = nullptr; // raised: the pass gives up at its next column
+
+    bool Cancelled() const { return Cancel != nullptr && Cancel->load(std::memory_order_relaxed); }
 };

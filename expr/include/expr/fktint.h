@@ -8,6 +8,7 @@
 // the same state behind.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -59,3 +60,8 @@ double EvaluateFormula(std::string_view text, double x);
 
 // The same result and state, reading the text anew at every call.
 double EvaluateFormulaLiteral(std::string_view text, double x);
+
+// While a flag is watched, another thread may raise it to cut the evaluations of this thread
+// short: the costly steps (binomial coefficients, the special keywords) then give up at once,
+// and what the evaluation returns and leaves is of no use. Null watches nothing.
+void WatchCancelFlag(const std::atomic<bool>* flag);

@@ -1,11 +1,13 @@
 #pragma once
 // One drawing pass: the whole picture of the plot painted into a bitmap from the window's
 // state, layer by layer (background, grid, graph paper, axes, graph, curvature, tangent,
-// texts, marker of A).
+// texts, marker of A). Passes of all threads take turns, since the evaluator's state is one
+// for the whole program.
 
 #include "graph/pass_inputs.h"
 
 #include <QImage>
+#include <atomic>
 
 // Paints into `bitmap` (32-bit, normally sized inputs.Width x inputs.Height) with the
 // formula evaluated by EvaluateFormula, and writes PlotOffsetX, Points[1], Points[2] and
@@ -21,3 +23,9 @@ void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& stat
 // sound for a formula without side effects.
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
                   const TFormulaEvaluator& evaluate, TSampling sampling);
+
+// The pass with EvaluateFormula that gives up once `cancel` is raised, from any thread: at
+// its next column, and its costly evaluation steps at once. It then returns false and leaves
+// the evaluator's state as it found it; the bitmap and `state` are unfinished.
+bool DarstellungxCancellable(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+                             const std::atomic<bool>& cancel);

@@ -1,0 +1,55 @@
+#pragma once
+// Drawing passes on a thread of their own, so that a slow formula never holds up the window.
+// The latest request wins: it replaces a waiting one and cancels the running one, so at most
+// one pass runs and one waits, and passes run in the order they were asked for.
+
+#include "graph/pass_inputs.h"
+
+#include <QImage>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// A pass to run: what it draws and the run state it starts from.
+struct TPassRequest {
+    TPassInputs Inputs;
+    TPlotRunState State;
+    std::uint64_t Serial = 0;
+};
+
+// A completed pass: its picture and the run state it wrote.
+struct TPassResult {
+    QImage Bitmap;
+    TPlotRunState State;
+    std::uint64_t Serial = 0;
+};
+
+class TPassWorker {
+  public:
+    using TFinished = std::function<void(TPassResult)>;
+
+    // `finished` runs on the worker's thread after every completed pass.
+    explicit TPassWorker(TFinished finished);
+    // Cancels the running pass and waits for the thread to end.
+    ~TPassWorker();
+    TPassWorker(const TPassWorker&) = delete;
+    TPassWorker& operator=(const TPassWorker&) = delete;
+
+    void Request(TPassRequest request);
+
+  private:
+    void Run();
+    std::optional<TPassRequest> NextRequest();
+
+    TFinished finished_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<TPassRequest> waiting_;
+    bool stopping_ = false;
+    std::atomic<bool> cancel_{false};
+    std::thread thread_; // last, so that it starts once everything it uses is there
+};

@@ -1,0 +1,165 @@
+// A pass that is cancelled gives up soon and leaves the evaluator's state as it found it; one
+// that is not is the plain pass to the last pixel.
+#include "expr/fktint.h"
+#include "graph/drawing_pass.h"
+#include "graph/pass_worker.h"
+#include "pass_rendering.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Each "~P" makes up to a thousand passes of the binomial coefficient; ';' sets P and the
+// formula has side effects, so the pass evaluates it in order, several times a column.
+std::string SlowFormula(std::size_t length) {
+    std::string formula = "0;999+1000";
+    while (formula.size() + 2 <= length)
+        formula += "~P";
+    return formula;
+}
+
+TPassInputs SlowInputs(std::size_t length) {
+    TPassInputs inputs = BuiltInInputs();
+    inputs.Formula = SlowFormula(length);
+    inputs.CB2Checked = true;
+    return inputs;
+}
+
+// A state that every evaluation of the slow formula changes.
+TEvaluatorState StartingState() {
+    ResetEvaluatorState();
+    EvaluatorState.ParamP = 0.25;
+    EvaluatorState.RandomState = 7;
+    EvaluatorState.EvalStatus = esStep;
+    return SnapshotEvaluatorState();
+}
+
+TEST(PassCancellation, AnUncancelledPassIsThePlainPass) {
+    for (const char* formula : {"X*SIN(X+1)", "MCARLO(0)+X;2", "1/X"}) {
+        SCOPED_TRACE(formula);
+        TPassInputs inputs = BuiltInInputs();
+        inputs.Formula = formula;
+        inputs.CB3Checked = inputs.CB4Checked = true;
+        StartingState();
+        const TRenderedPass plain = RenderPass(inputs);
+        const TEvaluatorState afterPlain = SnapshotEvaluatorState();
+
+        StartingState();
+        TRenderedPass cancellable{QImage(inputs.Width, inputs.Height, QImage::Format_RGB32),
+                                  plain.state};
+        cancellable.state.Points = {};
+        cancellable.state.Points[0] = plain.state.Points[0];
+        const std::atomic<bool> never{false};
+        EXPECT_TRUE(DarstellungxCancellable(cancellable.image, inputs, cancellable.state, never));
+        EXPECT_EQ(cancellable.image, plain.image);
+        EXPECT_EQ(cancellable.state.Points[1].y, plain.state.Points[1].y);
+        EXPECT_TRUE(SnapshotEvaluatorState() == afterPlain);
+    }
+}
+
+TEST(PassCancellation, ACancelledPassLeavesTheEvaluatorStateAsItFoundIt) {
+    const TPassInputs inputs = SlowInputs(254);
+    QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
+    TPlotRunState state;
+    for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(30)}) {
+        SCOPED_TRACE(delay.count());
+        const TEvaluatorState before = StartingState();
+        std::atomic<bool> cancel{delay.count() == 0};
+        std::thread canceller([&] {
+            std::this_thread::sleep_for(delay);
+            cancel = true;
+        });
+        EXPECT_FALSE(DarstellungxCancellable(bitmap, inputs, state, cancel));
+        canceller.join();
+        EXPECT_TRUE(SnapshotEvaluatorState() == before);
+    }
+}
+
+// The evaluator's costly steps give up while a raised flag is watched, so that a single
+// evaluation of a long formula ends at once; unwatched, the same flag changes nothing.
+TEST(PassCancellation, AWatchedFlagCutsCostlyStepsShort) {
+    const std::string formula = SlowFormula(4000) + "+SI(X)+CI(X)";
+    std::atomic<bool> raised{true};
+    ResetEvaluatorState();
+    const double full = EvaluateFormula(formula, 0.5);
+    WatchCancelFlag(&raised);
+    const double cut = EvaluateFormula(formula, 0.5);
+    WatchCancelFlag(nullptr);
+    EXPECT_NE(cut, full);
+    ResetEvaluatorState();
+    EXPECT_EQ(EvaluateFormula(formula, 0.5), full);
+}
+
+// The worker runs what it is asked for, the latest request wins, and a pass that a later
+// request cancels reports nothing.
+class PassWorker : public testing::Test {
+  protected:
+    TPassRequest Request(const TPassInputs& inputs, std::uint64_t serial) const {
+        TPlotRunState state;
+        state.Points[0] = {336, 336};
+        return {.Inputs = inputs, .State = state, .Serial = serial};
+    }
+
+    void AwaitSerial(std::uint64_t serial) {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(60), [&] {
+            return !results.empty() && results.back().Serial == serial;
+        }));
+    }
+
+    std::mutex mutex;
+    std::condition_variable done;
+    std::vector<TPassResult> results;
+    TPassWorker::TFinished Collect() {
+        return [this](TPassResult result) {
+            const std::lock_guard lock(mutex);
+            results.push_back(std::move(result));
+            done.notify_all();
+        };
+    }
+};
+
+TEST_F(PassWorker, TheLatestRequestWinsAndItsPictureIsTheFreshPass) {
+    TPassWorker worker(Collect());
+    worker.Request(Request(SlowInputs(254), 1));
+    for (std::uint64_t serial = 2; serial <= 20; ++serial) {
+        TPassInputs inputs = BuiltInInputs();
+        inputs.TrackPos1 = static_cast<int>(serial) * 10;
+        inputs.CB4Checked = serial % 2 == 0;
+        inputs.Width = 600 + static_cast<int>(serial);
+        worker.Request(Request(inputs, serial));
+    }
+    AwaitSerial(20);
+    const TPassResult last = results.back();
+    EXPECT_LT(results.size(), 20u);
+    for (const TPassResult& result : results)
+        EXPECT_NE(result.Serial, 1u) << "the slow pass was cancelled";
+
+    TPassInputs final = BuiltInInputs();
+    final.TrackPos1 = 200;
+    final.CB4Checked = true;
+    final.Width = 620;
+    const TRenderedPass fresh = RenderPass(final);
+    EXPECT_EQ(last.Bitmap, fresh.image);
+    EXPECT_EQ(last.State.Points[1].x, fresh.state.Points[1].x);
+    EXPECT_EQ(last.State.Points[1].y, fresh.state.Points[1].y);
+}
+
+// The pass of the long formula would take minutes; the worker ends without its result.
+TEST_F(PassWorker, EndsWithoutFinishingASlowPass) {
+    {
+        TPassWorker worker(Collect());
+        worker.Request(Request(SlowInputs(32766), 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(results.empty());
+}
+
+} // namespace
