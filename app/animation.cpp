@@ -36,8 +36,15 @@ void TFInter::Rx2C() {
     RunState.StepWidth = rx2->value();
 }
 
+// A slow formula animates slowly instead of not at all: a tick that comes before the picture
+// of the last step is shown leaves the step due until the picture arrives.
 void TFInter::Timer1Timer() {
+    if (shownSerial_ < animationSerial_) {
+        animationStepDue_ = true;
+        return;
+    }
     AnimationStep();
+    animationSerial_ = requestedSerial_;
 }
 
 void TFInter::AnimationStep() {

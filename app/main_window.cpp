@@ -30,21 +30,23 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
         move(screen->availableGeometry().center() - rect().center());
     }
     ActivateDocking(this);
-    PaintBox1->SetPaintHandler([this](QPainter& screen) {
-        Darstellungx();
-        screen.drawImage(0, 0, OffscreenBitmap);
-    });
+    PaintBox1->SetPaintHandler([this](QPainter& screen) { PaintPlot(screen); });
+    StartPassWorker();
     FormCreate();
     connect(P12, &TPanel::Resized, this, &TFInter::Neuwert);
     ConnectHandlers();
 }
 
 TFInter::~TFInter() {
+    // The worker goes first: it cancels the running pass and ends its thread, so nothing
+    // reports to this window any more while it is taken apart.
+    passWorker_.reset();
     FormDestroy();
 }
 
 void TFInter::FormCreate() {
     OffscreenBitmap = QImage(P12->size(), QImage::Format_RGB32);
+    OffscreenBitmap.fill(Qt::white);
     RunState.TitleList.clear();
     RunState.Updating = true;
     RunState.AppliedTitle.clear();
@@ -96,15 +98,6 @@ void TFInter::Neuwert() {
     RunState.Updating = false;
 }
 
-void TFInter::Darstellung() {
-    // A visible paint box paints at once and runs the pass from its paint event. One that
-    // cannot paint now (hidden, of no size, its window not exposed) still gets the pass, so
-    // that every request leaves the picture and the run state up to date.
-    const int before = drawingPasses_;
-    if (PaintBox1->isVisible()) PaintBox1->repaint();
-    if (drawingPasses_ == before) Darstellungx();
-}
-
 TPassInputs TFInter::PassInputs() const {
     return TPassInputs{.Formula = ToCp1252(E1->text()),
                        .TrackPos1 = RunState.TrackPos1,
@@ -118,13 +111,4 @@ TPassInputs TFInter::PassInputs() const {
                        .Width = P12->width(),
                        .Height = P12->height(),
                        .ScaleFactor = RunState.ScaleFactor};
-}
-
-void TFInter::Darstellungx() {
-    if (OffscreenBitmap.size() != P12->size()) {
-        OffscreenBitmap = QImage(P12->size(), QImage::Format_RGB32);
-    }
-    // The pass writes PlotOffsetX, A and LastPointIndex straight into the run state.
-    ::Darstellungx(OffscreenBitmap, PassInputs(), RunState);
-    ++drawingPasses_;
 }

@@ -3,18 +3,23 @@
 // configuration that the built-in script applies at start and the resize handler renews.
 
 #include "graph/pass_inputs.h"
+#include "graph/pass_worker.h"
 #include "run_state.h"
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class TIntervalTimer;
 class TPaintBox;
 class TPanel;
@@ -37,15 +42,21 @@ class TFInter : public QWidget {
     int HelpContext = 101;
     QImage OffscreenBitmap;
 
-    // The single entry that redraws the plot: one drawing pass into OffscreenBitmap, copied
-    // onto PaintBox1 in one step.
+    // The single entry that redraws the plot: asks the pass worker for a drawing pass, whose
+    // picture becomes OffscreenBitmap and reaches PaintBox1 when it is done.
     void Darstellung();
     // Applies the configuration: on every run it stops the animation, renews ScaleFactor
     // and Points and redraws; the script section only on the first run.
     void Neuwert();
     int Scaled(int n) const { return RunState.Scaled(n); }
-    // Completed drawing passes, for whoever needs to know that a redraw happened.
-    int DrawingPassCount() const { return drawingPasses_; }
+    // Drawing passes asked for, and the pictures of completed ones shown; a pass may be
+    // cancelled by a later one, whose picture then stands for both.
+    int DrawingPassCount() const { return static_cast<int>(requestedSerial_); }
+    int PicturesShown() const { return picturesShown_; }
+    // True while the picture of the last pass asked for has not been shown.
+    bool PicturePending() const { return shownSerial_ < requestedSerial_; }
+    // The "zeichne ..." cue and the busy cursor over the plot, shown while a pass is long.
+    bool BusyShown() const { return busy_; }
     // What the next drawing pass is made from: the controls and the run state.
     TPassInputs PassInputs() const;
 
@@ -143,9 +154,22 @@ class TFInter : public QWidget {
     void ConnectSliders();
     void ConnectSwitches();
     void StopAnimation();
-    // One drawing pass onto OffscreenBitmap.
-    void Darstellungx();
+    void StartPassWorker();
+    // Takes the picture and the points of a completed pass, on the user-interface thread.
+    void ShowPass(const TPassResult& result);
+    void PaintPlot(QPainter& screen) const;
+    void ShowBusy(bool busy);
+    void UpdatePlotCursor();
 
     bool shown_ = false;
-    int drawingPasses_ = 0;
+    std::uint64_t requestedSerial_ = 0;
+    std::uint64_t shownSerial_ = 0;
+    int picturesShown_ = 0;
+    // The animation's next step waits for the picture of its last one.
+    std::uint64_t animationSerial_ = 0;
+    bool animationStepDue_ = false;
+    bool busy_ = false;
+    bool handCursor_ = false;
+    QTimer* busyTimer_ = nullptr;
+    std::unique_ptr<TPassWorker> passWorker_;
 };

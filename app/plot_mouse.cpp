@@ -28,10 +28,9 @@ void TFInter::PB1MM(QPoint at) {
     if (move.trackPosition) TB1->SetPosition(*move.trackPosition);
     if (move.requestPass) {
         Darstellung();
-    } else if (move.handCursor) {
-        PaintBox1->setCursor(Qt::PointingHandCursor);
     } else {
-        PaintBox1->unsetCursor();
+        handCursor_ = move.handCursor;
+        UpdatePlotCursor();
     }
 }
 

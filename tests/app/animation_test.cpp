@@ -19,6 +19,7 @@ class Animation : public WindowTest {
     // Puts A at `position` heading the given way with the given step width.
     void StartAt(int position, bool forward, int stepWidth) {
         window->TB1->SetPosition(position);
+        AwaitPicture();
         window->RunState.AnimationForward = forward;
         window->rx2->setValue(stepWidth);
     }
@@ -57,6 +58,7 @@ TEST_F(Animation, EachTickStepsAndTurnsOnTheStepThatReachesAnEnd) {
                      << c.Position << (c.Forward ? " up " : " down ") << c.StepWidth);
         StartAt(c.Position, c.Forward, c.StepWidth);
         const int passes = PassesDuring([&] { window->Timer1Timer(); });
+        AwaitPicture();
         EXPECT_EQ(Position(), c.NextPosition);
         EXPECT_EQ(Forward(), c.NextForward);
         EXPECT_EQ(window->RunState.TrackPos1, c.NextPosition);
@@ -69,6 +71,7 @@ TEST_F(Animation, WidthTwentyFromFourNinetyTurnsAtTheEnd) {
     window->Timer1Timer();
     EXPECT_EQ(Position(), 500);
     EXPECT_EQ(window->L7->text(), "10");
+    AwaitPicture();
     window->Timer1Timer();
     EXPECT_EQ(Position(), 480);
 }
@@ -85,6 +88,7 @@ TEST_F(Animation, DirectionSurvivesStopAndStart) {
     StartAt(10, false, 1);
     window->D2->click();
     window->Timer1Timer();
+    AwaitPicture();
     window->D2->click();
     window->D2->click();
     window->Timer1Timer();
@@ -121,6 +125,7 @@ TEST_F(Animation, ResizingTheWindowStopsIt) {
 TEST_F(Animation, ContinuesFromWhereADragLeftA) {
     window->D2->click();
     window->Timer1Timer();
+    AwaitPicture();
     TPaintBox* box = window->PaintBox1;
     const TRunState& state = window->RunState;
     const QPoint a(state.Points[1].x + state.PlotOffsetX, state.Points[1].y);
@@ -132,6 +137,7 @@ TEST_F(Animation, ContinuesFromWhereADragLeftA) {
                      Qt::NoModifier);
     QApplication::sendEvent(box, &move);
     EXPECT_EQ(Position(), 100);
+    AwaitPicture();
     window->Timer1Timer();
     EXPECT_EQ(Position(), 101);
 }

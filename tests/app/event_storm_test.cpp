@@ -351,11 +351,15 @@ class EventStorm : public WindowTest, public testing::WithParamInterface<std::ui
         QApplication::sendEvent(target, &mouse);
     }
 
-    // Lets the window handle what the platform queued (resizes, repaints); the animation's
-    // real ticks are held back so that a seed replays the same way.
+    // Lets the window handle what the platform queued (resizes, repaints) and show the picture
+    // of its last pass; the animation's real ticks are held back so that a seed replays the
+    // same way.
     void Settle() {
-        const QSignalBlocker quietTimer(window->Timer1);
-        QApplication::processEvents();
+        {
+            const QSignalBlocker quietTimer(window->Timer1);
+            QApplication::processEvents();
+        }
+        AwaitPicture();
     }
 
     void Apply(const TEvent& e, const TSnapshot& before) {
@@ -430,6 +434,7 @@ class EventStorm : public WindowTest, public testing::WithParamInterface<std::ui
                 std::int64_t{w.TB1->Position()} + (forward ? 1 : -1) * w.RunState.StepWidth;
             if (next >= w.TB1->Max() || next <= w.TB1->Min()) forward = !forward;
             w.Timer1Timer();
+            Settle(); // the next step waits for this one's picture
             Expect(w.TB1->Position() == std::clamp<std::int64_t>(next, w.TB1->Min(), w.TB1->Max()),
                    "tick " + std::to_string(tick) + " moves TB1 by StepWidth within the range");
             Expect(w.RunState.AnimationForward == forward,

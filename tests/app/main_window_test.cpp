@@ -25,6 +25,7 @@ class MainWindow : public WindowTest {
     void ResizeClientTo(int width, int height) {
         window->resize(width, height);
         QApplication::processEvents();
+        AwaitPicture();
     }
 
     // Runs `lines` as a section body on the live window.

@@ -46,6 +46,7 @@ struct TCursorCase {
 
 TEST_F(PlotMouse, HandCursorWithinFourPixelsOfAAndOfTheOrigin) {
     window->TB1->SetPosition(100); // A away from the origin
+    AwaitPicture();
     const TCursorCase cases[] = {
         {{4, 4}, true},  {{-4, -4}, true}, {{4, -4}, true},  {{0, 0}, true},  {{5, 0}, false},
         {{0, 5}, false}, {{-5, 0}, false}, {{0, -5}, false}, {{5, 5}, false},
@@ -81,6 +82,7 @@ TEST_F(PlotMouse, DraggingAMovesTB1WithinItsRange) {
         EXPECT_EQ(window->TB1->Position(), c.Position);
         EXPECT_EQ(window->RunState.TrackPos1, c.Position);
         EXPECT_EQ(window->L7->text(), c.Label);
+        AwaitPicture();
         EXPECT_EQ(PointA().x(), Origin.x() + c.Position); // on the graph, not at the mouse row
     }
     // Beyond the end the position stays: only the move's own pass.
@@ -117,13 +119,16 @@ TEST_F(PlotMouse, PressesAwayFromADrawTheSamePicture) {
     Release({600, 100});
     EXPECT_EQ(PassesDuring([&] { Press({600, 100}, Qt::RightButton); }), 0);
     EXPECT_FALSE(window->RunState.Dragging);
+    AwaitPicture();
     EXPECT_EQ(window->OffscreenBitmap, picture);
 }
 
 TEST_F(PlotMouse, RightPressOnARebuildsItAndOnTheOriginDoesNothing) {
     window->TB1->SetPosition(100);
+    AwaitPicture();
     const QImage picture = window->OffscreenBitmap;
     EXPECT_EQ(PassesDuring([&] { Press(PointA(), Qt::RightButton); }), 1);
+    AwaitPicture();
     EXPECT_EQ(window->RunState.LastPointIndex, 1);
     EXPECT_FALSE(window->RunState.Dragging);
     EXPECT_EQ(window->OffscreenBitmap, picture);
@@ -139,6 +144,7 @@ TEST_F(PlotMouse, AKeepsItsAbscissaWhenTheWindowIsResized) {
     window->TB1->SetPosition(100);
     window->resize(1200, 800);
     QApplication::processEvents();
+    AwaitPicture();
     EXPECT_EQ(window->RunState.Points[1].x, window->Scaled(200) + 100);
     EXPECT_EQ(window->RunState.TrackPos1, 100);
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);

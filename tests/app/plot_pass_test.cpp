@@ -54,6 +54,7 @@ TEST_F(PlotPass, WritesTheOriginAndAIntoTheRunState) {
     EXPECT_EQ(state.Points[1].y, 336);
 
     window->TB1->SetPosition(50); // x = 1, f(1) = sin 2 = 0.909 -> 45.5 pixels up
+    AwaitPicture();
     EXPECT_EQ(state.Points[1].x, 386);
     EXPECT_EQ(state.Points[1].y, 291);
 }
@@ -94,9 +95,11 @@ TEST_F(PlotPass, EveryControlReachesThePassInOnePass) {
         TFInter fresh;
         fresh.show();
         QApplication::processEvents();
+        ::AwaitPicture(fresh);
         const int before = fresh.DrawingPassCount();
         c.Act(fresh);
         EXPECT_EQ(fresh.DrawingPassCount() - before, c.Passes);
+        ::AwaitPicture(fresh);
         TPassInputs expected = BuiltInInputs();
         c.Expect(expected);
         EXPECT_EQ(fresh.OffscreenBitmap, PictureOf(expected));
@@ -113,10 +116,12 @@ TEST_F(PlotPass, TypingRedrawsNothingUntilDarstellungOrReturn) {
     TPassInputs expected = BuiltInInputs();
     expected.Formula = "X*X";
     EXPECT_EQ(PassesDuring([&] { window->D1->click(); }), 1);
+    AwaitPicture();
     EXPECT_EQ(window->OffscreenBitmap, PictureOf(expected));
 
     QTest::keyClicks(window->E1, "+1");
     EXPECT_EQ(PassesDuring([&] { QTest::keyClick(window->E1, Qt::Key_Return); }), 1);
+    AwaitPicture();
     expected.Formula = "X*X+1";
     EXPECT_EQ(window->OffscreenBitmap, PictureOf(expected));
 }
@@ -127,6 +132,7 @@ TEST_F(PlotPass, APlotAreaOfNoSizeStillRunsThePass) {
     EXPECT_EQ(PassesDuring([&] { window->Darstellung(); }), 1);
     window->resize(TFInter::DesignWidth, TFInter::DesignHeight);
     QApplication::processEvents();
+    AwaitPicture();
     EXPECT_EQ(window->OffscreenBitmap, PictureOf(BuiltInInputs()));
 }
 

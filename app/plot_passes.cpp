@@ -1,0 +1,86 @@
+// The drawing passes as the window runs them: asked for on the user-interface thread, run on
+// the pass worker's thread, and shown when they come back. A pass that takes long leaves the
+// old picture in place with a busy cue over it.
+
+#include "graph/fonts.h"
+#include "main_window.h"
+#include "paint_box.h"
+
+#include <QMetaObject>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+// How long a pass may run before the busy cue shows.
+constexpr int BusyCueDelayMs = 150;
+
+} // namespace
+
+void TFInter::StartPassWorker() {
+    busyTimer_ = new QTimer(this);
+    busyTimer_->setSingleShot(true);
+    busyTimer_->setInterval(BusyCueDelayMs);
+    connect(busyTimer_, &QTimer::timeout, this, [this] { ShowBusy(PicturePending()); });
+    passWorker_ = std::make_unique<TPassWorker>([this](const TPassResult& result) {
+        QMetaObject::invokeMethod(
+            this, [this, result] { ShowPass(result); }, Qt::QueuedConnection);
+    });
+}
+
+void TFInter::Darstellung() {
+    ++requestedSerial_;
+    passWorker_->Request({.Inputs = PassInputs(), .State = RunState, .Serial = requestedSerial_});
+    if (!busy_ && !busyTimer_->isActive()) busyTimer_->start();
+}
+
+void TFInter::ShowPass(const TPassResult& result) {
+    OffscreenBitmap = result.Bitmap;
+    // The pass placed the plot and wrote A and B; the other points are the window's.
+    RunState.PlotOffsetX = result.State.PlotOffsetX;
+    RunState.LastPointIndex = result.State.LastPointIndex;
+    RunState.Points[1] = result.State.Points[1];
+    RunState.Points[2] = result.State.Points[2];
+    shownSerial_ = result.Serial;
+    ++picturesShown_;
+    PaintBox1->repaint();
+    if (PicturePending()) {
+        busyTimer_->start(); // the wait for the next picture starts now
+    } else {
+        busyTimer_->stop();
+        ShowBusy(false);
+    }
+    if (animationStepDue_ && shownSerial_ >= animationSerial_) {
+        animationStepDue_ = false;
+        if (RunState.AnimationRunning) Timer1Timer();
+    }
+}
+
+void TFInter::PaintPlot(QPainter& screen) const {
+    screen.drawImage(0, 0, OffscreenBitmap);
+    if (!busy_) return;
+    const QString note = QString::fromUtf8("zeichne \u2026");
+    screen.setFont(VerdanaFont(11));
+    const QRect box = screen.fontMetrics().boundingRect(note).adjusted(-4, -2, 4, 2);
+    const QRect corner = box.translated(PaintBox1->width() - box.right() - 6, 6 - box.top());
+    screen.fillRect(corner, QColor(255, 255, 225));
+    screen.setPen(Qt::black);
+    screen.drawText(corner, Qt::AlignCenter, note);
+}
+
+void TFInter::ShowBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    UpdatePlotCursor();
+    PaintBox1->update();
+}
+
+void TFInter::UpdatePlotCursor() {
+    if (busy_) {
+        PaintBox1->setCursor(Qt::BusyCursor);
+    } else if (handCursor_) {
+        PaintBox1->setCursor(Qt::PointingHandCursor);
+    } else {
+        PaintBox1->unsetCursor();
+    }
+}
