@@ -1,0 +1,22 @@
+#pragma once
+// The runs of vellorind-eval besides a single value, and what they share.
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Exit status for wrong use and malformed input.
+constexpr int ExitMalformed = 2;
+
+// A value as the tool prints it: %.17g, enough digits to read back the same double.
+std::string Format17(double value);
+
+// Ends a run with a message on `err`, after what is already on `out`; returns ExitMalformed.
+int Fail(std::ostream& out, std::ostream& err, std::string_view message);
+
+// --batch: lines X<TAB>FORMULA from `in`, one answer line each.
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err);
+
+// --table with its operands FORMULA FROM TO STEP.
+int RunTable(std::span<const std::string> operands, std::ostream& out, std::ostream& err);

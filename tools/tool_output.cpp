@@ -1,0 +1,17 @@
+#include "eval_modes.h"
+
+#include <array>
+#include <cstdio>
+#include <ostream>
+
+std::string Format17(double value) {
+    std::array<char, 40> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.17g", value);
+    return buffer.data();
+}
+
+int Fail(std::ostream& out, std::ostream& err, std::string_view message) {
+    out.flush();
+    err << "vellorind-eval: " << message << '\n';
+    return ExitMalformed;
+}
