@@ -17,7 +17,8 @@ constexpr std::string_view Usage =
     "with \xC3\x89, \xC2\xB7 or \xC3\xA9 is converted. --batch evaluates all lines in one run, so "
     "P and\n"
     "the random numbers carry over as in the program; STATUS is 0-4 (esOk, esSyntax,\n"
-    "esDomain, esStep, esRange). A malformed X stops the run with exit status 2.\n";
+    "esDomain, esStep, esRange). Its lines end in LF, CR LF or a lone CR. A malformed X\n"
+    "stops the run with exit status 2.\n";
 
 int RunSingle(const std::string& formula, const std::string& typedX, std::ostream& out,
               std::ostream& err) {

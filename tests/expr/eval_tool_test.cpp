@@ -37,6 +37,32 @@ TEST(EvalTool, BatchCarriesParamPAndAnswersEveryLine) {
     EXPECT_EQ(run.err, "");
 }
 
+TEST(EvalTool, BatchEndsLinesAtLfCrLfAndLoneCr) {
+    struct Case {
+        const char* input;
+        const char* answers;
+    };
+    const Case cases[] = {
+        {"1\tX\r2\tX\r3\tX\r", "1\t0\n2\t0\n3\t0\n"},
+        {"1\tX\r\n2\tX\n3\tX", "1\t0\n2\t0\n3\t0\n"},
+        {"1\tX\n2\tX\r\n3\tX\r", "1\t0\n2\t0\n3\t0\n"},
+    };
+    for (const auto& [input, answers] : cases) {
+        SCOPED_TRACE(input);
+        const auto run = RunTool({"--batch"}, input);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.out, answers);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(EvalTool, BatchCountsLinesEndedByLoneCr) {
+    const auto run = RunTool({"--batch"}, "1\tX\r2\tX\r\nx\tX\r4\tX\r");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "1\t0\n2\t0\n");
+    EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+}
+
 TEST(EvalTool, BatchConvertsUtf8LettersToWindows1252) {
     const auto run = RunTool({"--batch"}, "0\tLN(\xC3\x89)\n0\t2\xC2\xB7"
                                           "3\n0\t1.5\xC3\xA9\n0\tLN(\xC9)\n");
