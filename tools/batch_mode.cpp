@@ -3,6 +3,7 @@
 #include "expr/fktint.h"
 #include "line_reader.h"
 
+#include <istream>
 #include <ostream>
 
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err) {
@@ -17,7 +18,9 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err) {
         }
         const double value = EvaluateFormula(FormulaBytes(line->substr(tab + 1)), *x);
         out << Format17(value) << '\t' << static_cast<int>(EvaluatorState.EvalStatus) << '\n';
+        if (!out) return ExitIoError;
     }
-    out.flush();
-    return 0;
+    if (!in.bad()) return 0;
+    Report(out, err, "cannot read the input");
+    return ExitIoError;
 }

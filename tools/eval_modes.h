@@ -6,13 +6,18 @@
 #include <string>
 #include <string_view>
 
+// Exit status when the input cannot be read or the output cannot be written.
+constexpr int ExitIoError = 1;
 // Exit status for wrong use and malformed input.
 constexpr int ExitMalformed = 2;
 
 // A value as the tool prints it: %.17g, enough digits to read back the same double.
 std::string Format17(double value);
 
-// Ends a run with a message on `err`, after what is already on `out`; returns ExitMalformed.
+// Writes a message on `err`, after what is already on `out`.
+void Report(std::ostream& out, std::ostream& err, std::string_view message);
+
+// Ends a run at malformed input with a message; returns ExitMalformed.
 int Fail(std::ostream& out, std::ostream& err, std::string_view message);
 
 // --batch: lines X<TAB>FORMULA from `in`, one answer line each.

@@ -18,7 +18,7 @@ constexpr std::string_view Usage =
     "P and\n"
     "the random numbers carry over as in the program; STATUS is 0-4 (esOk, esSyntax,\n"
     "esDomain, esStep, esRange). Its lines end in LF, CR LF or a lone CR. A malformed X\n"
-    "stops the run with exit status 2.\n";
+    "stops the run with exit status 2; a read or write error ends it with exit status 1.\n";
 
 int RunSingle(const std::string& formula, const std::string& typedX, std::ostream& out,
               std::ostream& err) {
@@ -29,10 +29,8 @@ int RunSingle(const std::string& formula, const std::string& typedX, std::ostrea
     return 0;
 }
 
-} // namespace
-
-int RunEvalTool(std::span<const std::string> args, std::istream& in, std::ostream& out,
-                std::ostream& err) {
+int RunMode(std::span<const std::string> args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << Usage;
         return 0;
@@ -43,4 +41,19 @@ int RunEvalTool(std::span<const std::string> args, std::istream& in, std::ostrea
         return RunSingle(args[0], args[1], out, err);
     err << Usage;
     return ExitMalformed;
+}
+
+// A write error shows only when the output is flushed, or as the stream's state after an earlier
+// write: either way the run must not end with exit status 0.
+int Finish(int status, std::ostream& out, std::ostream& err) {
+    if (out.flush()) return status;
+    Report(out, err, "cannot write the output");
+    return ExitIoError;
+}
+
+} // namespace
+
+int RunEvalTool(std::span<const std::string> args, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+    return Finish(RunMode(args, in, out, err), out, err);
 }

@@ -40,7 +40,7 @@ int RunTable(std::span<const std::string> operands, std::ostream& out, std::ostr
     if (!(lastRow < MaxTableRows)) return Fail(out, err, "too many rows (at most 1000000)");
     const std::string formula = FormulaBytes(operands[0]);
     out << "x,f(x),status\n";
-    for (double row = 0; row <= lastRow; ++row) {
+    for (double row = 0; row <= lastRow && out; ++row) {
         const double x = TableAbscissa(*from, *step, row);
         const double value = EvaluateFormula(formula, x);
         out << Shortest(x) << ',' << Format17(value) << ','

@@ -10,8 +10,12 @@ std::string Format17(double value) {
     return buffer.data();
 }
 
-int Fail(std::ostream& out, std::ostream& err, std::string_view message) {
+void Report(std::ostream& out, std::ostream& err, std::string_view message) {
     out.flush();
     err << "vellorind-eval: " << message << '\n';
+}
+
+int Fail(std::ostream& out, std::ostream& err, std::string_view message) {
+    Report(out, err, message);
     return ExitMalformed;
 }

@@ -15,14 +15,50 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
+int RunToolOn(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
     ResetEvaluatorState();
+    return RunEvalTool(args, in, out, err);
+}
+
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunEvalTool(args, in, out, err);
+    const int status = RunToolOn(args, in, out, err);
     return {status, out.str(), err.str()};
 }
+
+// Takes `room` bytes and then refuses to write, as a full disk does.
+class FullOutput : public std::streambuf {
+  public:
+    explicit FullOutput(std::size_t room) : room_(room) {}
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        return c;
+    }
+
+  private:
+    std::size_t room_;
+};
+
+// Yields `data` and then fails to read, as a directory given as standard input does.
+class BrokenInput : public std::streambuf {
+  public:
+    explicit BrokenInput(std::string data) : data_(std::move(data)) {
+        setg(data_.data(), data_.data(), data_.data() + data_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+  private:
+    std::string data_;
+};
 
 TEST(EvalTool, PrintsValueAndStatusName) {
     EXPECT_EQ(RunTool({"SIN(X)", "0.5"}).out, "0.47942553860420301 esOk\n");
@@ -77,6 +113,59 @@ TEST(EvalTool, MalformedAbscissaStopsAfterTheEarlierAnswers) {
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.out, "2\t0\n");
         EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+    }
+}
+
+TEST(EvalTool, WriteErrorEndsWithMessageAndStatus1) {
+    struct Case {
+        std::vector<std::string> args;
+        std::size_t room;
+    };
+    const Case cases[] = {
+        {{"X", "1"}, 0},  {{"X", "1"}, 2},
+        {{"--batch"}, 4}, {{"--table", "X", "0", "1", "0.5"}, 20},
+        {{"--help"}, 10},
+    };
+    for (const auto& [args, room] : cases) {
+        SCOPED_TRACE(args[0] + " " + std::to_string(room));
+        std::istringstream in("1\tX\n2\tX\n");
+        FullOutput full(room);
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(RunToolOn(args, in, out, err), 1);
+        EXPECT_NE(err.str().find("vellorind-eval: cannot write the output\n"), std::string::npos)
+            << err.str();
+    }
+}
+
+TEST(EvalTool, BatchStopsReadingAtAWriteError) {
+    std::istringstream in("1\tX\n2\tX\n3\tX\n");
+    FullOutput full(4);
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(RunToolOn({"--batch"}, in, out, err), 1);
+    EXPECT_EQ(in.rdbuf()->in_avail(), 4); // the third line is left unread
+}
+
+TEST(EvalTool, ReadErrorEndsWithMessageAndStatus1) {
+    struct Case {
+        const char* readable;
+        const char* answers;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"1\tX\n", "1\t0\n"},
+        {"1\tX\r2\tX", "1\t0\n"}, // a line cut short by the error is not evaluated
+    };
+    for (const auto& [readable, answers] : cases) {
+        SCOPED_TRACE(readable);
+        BrokenInput broken(readable);
+        std::istream in(&broken);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunToolOn({"--batch"}, in, out, err), 1);
+        EXPECT_EQ(out.str(), answers);
+        EXPECT_EQ(err.str(), "vellorind-eval: cannot read the input\n");
     }
 }
 
