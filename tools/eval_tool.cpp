@@ -14,11 +14,12 @@ constexpr std::string_view Usage =
     "  vellorind-eval --table FORMULA FROM TO STEP   CSV table x,f(x),status\n"
     "  vellorind-eval --help\n"
     "X, FROM, TO, STEP: decimal numbers with a point. Formulas are Windows-1252 text; UTF-8\n"
-    "with \xC3\x89, \xC2\xB7 or \xC3\xA9 is converted. --batch evaluates all lines in one run, so "
-    "P and\n"
-    "the random numbers carry over as in the program; STATUS is 0-4 (esOk, esSyntax,\n"
-    "esDomain, esStep, esRange). Its lines end in LF, CR LF or a lone CR. A malformed X\n"
-    "stops the run with exit status 2; a read or write error ends it with exit status 1.\n";
+    "with \xC3\x89, \xC2\xB7 or \xC3\xA9 is converted. --batch evaluates all lines in one run, so\n"
+    "P and the random numbers carry over as in the program; STATUS is 0-4 (esOk, esSyntax,\n"
+    "esDomain, esStep, esRange). Its lines end in LF, CR LF or a lone CR. --table evaluates\n"
+    "at x = FROM + k*STEP for k = 0, 1, ... up to TO and prints x with %.17g, as evaluated.\n"
+    "A malformed X stops the run with exit status 2; a read or write error ends it with\n"
+    "exit status 1.\n";
 
 int RunSingle(const std::string& formula, const std::string& typedX, std::ostream& out,
               std::ostream& err) {

@@ -172,10 +172,57 @@ TEST(EvalTool, ReadErrorEndsWithMessageAndStatus1) {
 TEST(EvalTool, TablePrintsCsvRows) {
     const auto run = RunTool({"--table", "X^2", "0", "0.3", "0.1"});
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.out, "x,f(x),status\n0,0,esOk\n0.1,0.010000000000000002,esOk\n"
-                       "0.2,0.040000000000000008,esOk\n0.3,0.089999999999999997,esOk\n");
+    EXPECT_EQ(run.out, "x,f(x),status\n0,0,esOk\n0.10000000000000001,0.010000000000000002,esOk\n"
+                       "0.20000000000000001,0.040000000000000008,esOk\n"
+                       "0.30000000000000004,0.090000000000000024,esOk\n");
     EXPECT_EQ(RunTool({"--table", "X", "1", "0", "-0.5"}).out,
               "x,f(x),status\n1,1,esOk\n0.5,0.5,esOk\n0,0,esOk\n");
+}
+
+// The x column of a table of X from FROM, TO and STEP; each row must show the x its value
+// was evaluated at.
+std::vector<std::string> TableAbscissas(const std::vector<std::string>& range) {
+    std::vector<std::string> args = {"--table", "X"};
+    args.insert(args.end(), range.begin(), range.end());
+    std::istringstream csv(RunTool(args).out);
+    std::vector<std::string> abscissas;
+    std::string row;
+    std::getline(csv, row); // the header
+    while (std::getline(csv, row)) {
+        const auto x = row.substr(0, row.find(','));
+        EXPECT_EQ(row, x + ',' + x + ",esOk") << "printed x differs from the evaluated x";
+        abscissas.push_back(x);
+    }
+    return abscissas;
+}
+
+TEST(EvalTool, TableAbscissaIsFromPlusRowTimesStepInFull) {
+    struct Case {
+        std::vector<std::string> range;
+        std::vector<std::string> abscissas;
+    };
+    const Case cases[] = {
+        {{"1", "1.00000000000001", "0.000000000000001"},
+         {"1", "1.0000000000000011", "1.000000000000002", "1.0000000000000031", "1.000000000000004",
+          "1.0000000000000051", "1.000000000000006", "1.0000000000000071", "1.000000000000008",
+          "1.0000000000000091"}},
+        {{"0.7", "1", "0.1"},
+         {"0.69999999999999996", "0.79999999999999993", "0.89999999999999991", "1"}},
+        {{"1", "0", "-0.3"},
+         {"1", "0.69999999999999996", "0.40000000000000002", "0.10000000000000009"}},
+        {{"0", "1", "0.25"}, {"0", "0.25", "0.5", "0.75", "1"}},
+        {{"2", "2", "0"}, {"2"}},
+    };
+    for (const auto& [range, abscissas] : cases) {
+        SCOPED_TRACE(range[0] + " " + range[1] + " " + range[2]);
+        EXPECT_EQ(TableAbscissas(range), abscissas);
+    }
+}
+
+TEST(EvalTool, TableSaysWhenStepIsZero) {
+    const auto run = RunTool({"--table", "X", "0", "1", "0"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "vellorind-eval: STEP is 0\n");
 }
 
 TEST(EvalTool, RejectsWrongUse) {
