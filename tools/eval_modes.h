@@ -20,6 +20,9 @@ void Report(std::ostream& out, std::ostream& err, std::string_view message);
 // Ends a run at malformed input with a message; returns ExitMalformed.
 int Fail(std::ostream& out, std::ostream& err, std::string_view message);
 
+// Why ParseAbscissa refuses `typed`, given as `name`: "X 'inf' is not a finite number".
+std::string NumberComplaint(std::string_view name, std::string_view typed);
+
 // --batch: lines X<TAB>FORMULA from `in`, one answer line each.
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err);
 

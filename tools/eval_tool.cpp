@@ -13,18 +13,20 @@ constexpr std::string_view Usage =
     "  vellorind-eval --batch                lines X<TAB>FORMULA on stdin -> VALUE<TAB>STATUS\n"
     "  vellorind-eval --table FORMULA FROM TO STEP   CSV table x,f(x),status\n"
     "  vellorind-eval --help\n"
-    "X, FROM, TO, STEP: decimal numbers with a point. Formulas are Windows-1252 text; UTF-8\n"
-    "with \xC3\x89, \xC2\xB7 or \xC3\xA9 is converted. --batch evaluates all lines in one run, so\n"
-    "P and the random numbers carry over as in the program; STATUS is 0-4 (esOk, esSyntax,\n"
-    "esDomain, esStep, esRange). Its lines end in LF, CR LF or a lone CR. --table evaluates\n"
-    "at x = FROM + k*STEP for k = 0, 1, ... up to TO and prints x with %.17g, as evaluated.\n"
-    "A malformed X stops the run with exit status 2; a read or write error ends it with\n"
-    "exit status 1.\n";
+    "X, FROM, TO, STEP: finite decimal numbers with a point that a double holds.\n"
+    "Formulas are Windows-1252 text; UTF-8 with \xC3\x89, \xC2\xB7 or \xC3\xA9 is converted.\n"
+    "--batch evaluates all lines in one run, so P and the random numbers carry over as in the\n"
+    "  program; STATUS is 0-4 (esOk, esSyntax, esDomain, esStep, esRange). Lines end in LF,\n"
+    "  CR LF or a lone CR.\n"
+    "--table evaluates at x = FROM + k*STEP, k = 0, 1, ... up to TO, and prints x with %.17g\n"
+    "  as evaluated.\n"
+    "Exit status: 0 done, 1 read or write error, 2 wrong use or malformed input (a malformed\n"
+    "  line stops --batch after the answers before it).\n";
 
 int RunSingle(const std::string& formula, const std::string& typedX, std::ostream& out,
               std::ostream& err) {
     const auto x = ParseAbscissa(typedX);
-    if (!x) return Fail(out, err, "malformed X '" + typedX + "'");
+    if (!x) return Fail(out, err, NumberComplaint("X", typedX));
     const double value = EvaluateFormula(FormulaBytes(formula), *x);
     out << Format17(value) << ' ' << EvalStatusName(EvaluatorState.EvalStatus) << '\n';
     return 0;

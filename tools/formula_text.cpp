@@ -1,8 +1,6 @@
 #include "eval_tool.h"
 #include "format/windows1252.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -48,17 +46,6 @@ bool MentionsFormulaLetters(std::string_view text) {
 }
 
 } // namespace
-
-std::optional<double> ParseAbscissa(std::string_view text) {
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::string FormulaBytes(std::string_view typed) {
     if (!MentionsFormulaLetters(typed)) return std::string(typed);

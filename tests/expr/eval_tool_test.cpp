@@ -169,6 +169,33 @@ TEST(EvalTool, ReadErrorEndsWithMessageAndStatus1) {
     }
 }
 
+TEST(EvalTool, SaysWhyANumberIsRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"X", "inf"}, "", "X 'inf' is not a finite number"},
+        {{"X", "1e400"}, "", "X '1e400' is too large for a double"},
+        {{"X", "1e-400"}, "", "X '1e-400' is too small for a double (it would read as 0)"},
+        {{"X", "1,5"}, "", "X '1,5' is not a decimal number (like -1.5 or 2e-3)"},
+        {{"--batch"}, "1\tX\nnan\tX\n", "line 2: X 'nan' is not a finite number"},
+        {{"--batch"}, "-1e400\tX\n", "line 1: X '-1e400' is too large for a double"},
+        {{"--batch"}, "1,5\tX\n", "line 1: malformed X in '1,5\tX' (expected X<TAB>FORMULA)"},
+        {{"--table", "X", "0", "1", "1e-999"},
+         "",
+         "STEP '1e-999' is too small for a double (it would read as 0)"},
+        {{"--table", "X", "-inf", "1", "1"}, "", "FROM '-inf' is not a finite number"},
+    };
+    for (const auto& [args, input, message] : cases) {
+        SCOPED_TRACE(message);
+        const auto run = RunTool(args, input);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.err, std::string("vellorind-eval: ") + message + "\n");
+    }
+}
+
 TEST(EvalTool, TablePrintsCsvRows) {
     const auto run = RunTool({"--table", "X^2", "0", "0.3", "0.1"});
     EXPECT_EQ(run.exitStatus, 0);
@@ -258,6 +285,40 @@ TEST(ParseAbscissa, AcceptsDecimalNumbersOnly) {
     for (const char* bad : {"", "+", "+-1", "1,5", " 1", "inf", "nan", "1e999", "0x10"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(ParseAbscissa(bad).has_value());
+    }
+}
+
+TEST(ParseAbscissa, NamesWhyItRefusesAText) {
+    const std::string zeros(400, '0');
+    struct Case {
+        std::string text;
+        AbscissaFault fault;
+    };
+    const Case cases[] = {
+        {"1.5", AbscissaFault::None},
+        {"1e-310", AbscissaFault::None}, // subnormal, still a double
+        {"", AbscissaFault::Malformed},
+        {"1,5", AbscissaFault::Malformed},
+        {"0x10", AbscissaFault::Malformed},
+        {"inf", AbscissaFault::NotFinite},
+        {"+inf", AbscissaFault::NotFinite},
+        {"-Infinity", AbscissaFault::NotFinite},
+        {"nan", AbscissaFault::NotFinite},
+        {"1e400", AbscissaFault::TooLarge},
+        {"-1e+400", AbscissaFault::TooLarge},
+        {"1e99999999999999999999999", AbscissaFault::TooLarge},
+        {"1" + zeros + "e-10", AbscissaFault::TooLarge},
+        {"0." + zeros + "1e800", AbscissaFault::TooLarge},
+        {"1e-400", AbscissaFault::TooSmall},
+        {"-1e-400", AbscissaFault::TooSmall},
+        {"1e-99999999999999999999999", AbscissaFault::TooSmall},
+        {"0." + zeros + "1", AbscissaFault::TooSmall},
+        {"1" + zeros + "e-800", AbscissaFault::TooSmall},
+    };
+    for (const auto& [text, fault] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(AbscissaFaultOf(text), fault);
+        EXPECT_EQ(ParseAbscissa(text).has_value(), fault == AbscissaFault::None);
     }
 }
 
