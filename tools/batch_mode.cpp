@@ -4,6 +4,7 @@
 #include "line_reader.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -18,18 +19,34 @@ std::string LineFault(std::string_view line) {
     return "malformed X in '" + std::string(line) + "' (expected X<TAB>FORMULA)";
 }
 
+// The line without the UTF-8 byte-order mark that editors on Windows put at the start.
+std::string_view WithoutByteOrderMark(std::string_view line) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return line.starts_with(mark) ? line.substr(mark.size()) : line;
+}
+
+// The answer to one line; nothing when it is no X<TAB>FORMULA. An empty line gets an empty
+// answer, so the answers stay line by line with the input.
+std::optional<std::string> Answer(std::string_view line) {
+    if (line.empty()) return "";
+    const auto tab = line.find('\t');
+    const auto x = ParseAbscissa(line.substr(0, tab));
+    if (tab == std::string_view::npos || !x) return std::nullopt;
+    const double value = EvaluateFormula(FormulaBytes(line.substr(tab + 1)), *x);
+    return Format17(value) + '\t' + std::to_string(static_cast<int>(EvaluatorState.EvalStatus));
+}
+
 } // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err) {
     LineReader lines(in);
     for (long number = 1; const auto line = lines.Next(); ++number) {
-        const auto tab = line->find('\t');
-        const auto x = ParseAbscissa(std::string_view(*line).substr(0, tab));
-        if (tab == std::string::npos || !x) {
-            return Fail(out, err, "line " + std::to_string(number) + ": " + LineFault(*line));
+        const auto text = number == 1 ? WithoutByteOrderMark(*line) : std::string_view(*line);
+        const auto answer = Answer(text);
+        if (!answer) {
+            return Fail(out, err, "line " + std::to_string(number) + ": " + LineFault(text));
         }
-        const double value = EvaluateFormula(FormulaBytes(line->substr(tab + 1)), *x);
-        out << Format17(value) << '\t' << static_cast<int>(EvaluatorState.EvalStatus) << '\n';
+        out << *answer << '\n';
         if (!out) return ExitIoError;
     }
     if (!in.bad()) return 0;

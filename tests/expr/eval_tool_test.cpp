@@ -99,6 +99,30 @@ TEST(EvalTool, BatchCountsLinesEndedByLoneCr) {
     EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
 }
 
+TEST(EvalTool, BatchAnswersEmptyLinesAndSkipsAByteOrderMark) {
+    struct Case {
+        const char* input;
+        const char* answers;
+    };
+    const Case cases[] = {
+        {"1\tX\n\n2\tX\n", "1\t0\n\n2\t0\n"},
+        {"\n\r\n\r", "\n\n\n"},
+        {"1\tX\r\r\n2\tX", "1\t0\n\n2\t0\n"},
+        {"0\tLOG(8;2)\n\n1\tP\n", "3\t0\n\n2\t0\n"},
+        {"\xEF\xBB\xBF"
+         "1\tX\n2\tX\n",
+         "1\t0\n2\t0\n"},
+        {"\xEF\xBB\xBF\r\n1\tX\n", "\n1\t0\n"},
+    };
+    for (const auto& [input, answers] : cases) {
+        SCOPED_TRACE(input);
+        const auto run = RunTool({"--batch"}, input);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.out, answers);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 TEST(EvalTool, BatchConvertsUtf8LettersToWindows1252) {
     const auto run = RunTool({"--batch"}, "0\tLN(\xC3\x89)\n0\t2\xC2\xB7"
                                           "3\n0\t1.5\xC3\xA9\n0\tLN(\xC9)\n");
@@ -106,7 +130,14 @@ TEST(EvalTool, BatchConvertsUtf8LettersToWindows1252) {
 }
 
 TEST(EvalTool, MalformedAbscissaStopsAfterTheEarlierAnswers) {
-    const char* malformed[] = {"1,5\tX", "abc\tX", "\tX", "1.5", "nan\tX", "1.5x\tX"};
+    const char* malformed[] = {"1,5\tX",
+                               "abc\tX",
+                               "\tX",
+                               "1.5",
+                               "nan\tX",
+                               "1.5x\tX",
+                               "\xEF\xBB\xBF"
+                               "2\tX"};
     for (const char* line : malformed) {
         SCOPED_TRACE(line);
         const auto run = RunTool({"--batch"}, std::string("2\tX\n") + line + "\n3\tX\n");
