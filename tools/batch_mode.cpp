@@ -2,6 +2,7 @@
 #include "eval_tool.h"
 #include "expr/fktint.h"
 #include "line_reader.h"
+#include "quoted_text.h"
 
 #include <istream>
 #include <optional>
@@ -16,7 +17,7 @@ std::string LineFault(std::string_view line) {
     if (tab != std::string_view::npos && AbscissaFaultOf(typedX) != AbscissaFault::Malformed) {
         return NumberComplaint("X", typedX);
     }
-    return "malformed X in '" + std::string(line) + "' (expected X<TAB>FORMULA)";
+    return "malformed X in " + Quoted(line) + " (expected X<TAB>FORMULA)";
 }
 
 // The line without the UTF-8 byte-order mark that editors on Windows put at the start.

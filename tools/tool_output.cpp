@@ -1,5 +1,6 @@
 #include "eval_modes.h"
 #include "eval_tool.h"
+#include "quoted_text.h"
 
 #include <array>
 #include <cstdio>
@@ -25,7 +26,7 @@ std::string_view FaultText(AbscissaFault fault) {
 } // namespace
 
 std::string NumberComplaint(std::string_view name, std::string_view typed) {
-    return std::string(name) + " '" + std::string(typed) + "' " +
+    return std::string(name) + ' ' + Quoted(typed) + ' ' +
            std::string(FaultText(AbscissaFaultOf(typed)));
 }
 

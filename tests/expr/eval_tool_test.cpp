@@ -213,7 +213,7 @@ TEST(EvalTool, SaysWhyANumberIsRefused) {
         {{"X", "1,5"}, "", "X '1,5' is not a decimal number (like -1.5 or 2e-3)"},
         {{"--batch"}, "1\tX\nnan\tX\n", "line 2: X 'nan' is not a finite number"},
         {{"--batch"}, "-1e400\tX\n", "line 1: X '-1e400' is too large for a double"},
-        {{"--batch"}, "1,5\tX\n", "line 1: malformed X in '1,5\tX' (expected X<TAB>FORMULA)"},
+        {{"--batch"}, "1,5\tX\n", "line 1: malformed X in '1,5\\tX' (expected X<TAB>FORMULA)"},
         {{"--table", "X", "0", "1", "1e-999"},
          "",
          "STEP '1e-999' is too small for a double (it would read as 0)"},
@@ -225,6 +225,41 @@ TEST(EvalTool, SaysWhyANumberIsRefused) {
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.err, std::string("vellorind-eval: ") + message + "\n");
     }
+}
+
+TEST(EvalTool, QuotesAtMost80CharactersWithControlsEscaped) {
+    const std::string a80(80, 'a');
+    std::string e80;
+    for (int i = 0; i < 80; ++i) {
+        e80 += "\xC3\xA9"; // one character in two bytes
+    }
+    struct Case {
+        std::string typed;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {"\x1B[2J\x1B]0;title\x07", "'\\x1B[2J\\x1B]0;title\\x07'"},
+        {"1\t2\r\n\x7F", "'1\\t2\\r\\n\\x7F'"},
+        {"1\xC2\x9B", "'1\\u009B'"},         // C1 control, the one-character CSI
+        {"\xC3\x89\xC9", "'\xC3\x89\\xC9'"}, // UTF-8 shown, a lone byte escaped
+        {a80, "'" + a80 + "'"},
+        {a80 + "b", "'" + a80 + "'..."},
+        {std::string(1000000, 'a'), "'" + a80 + "'..."},
+        {e80 + "\xC3\xA9", "'" + e80 + "'..."},
+    };
+    for (const auto& [typed, quoted] : cases) {
+        SCOPED_TRACE(quoted);
+        EXPECT_EQ(RunTool({"X", typed}).err,
+                  "vellorind-eval: X " + quoted + " is not a decimal number (like -1.5 or 2e-3)\n");
+    }
+}
+
+TEST(EvalTool, BatchQuotesAMalformedLineShortAndEscaped) {
+    const std::string a80(80, 'a');
+    EXPECT_EQ(RunTool({"--batch"}, std::string(1000000, 'a') + "\tX\n").err,
+              "vellorind-eval: line 1: malformed X in '" + a80 + "'... (expected X<TAB>FORMULA)\n");
+    EXPECT_EQ(RunTool({"--batch"}, "\x1B[2J\tX\n").err,
+              "vellorind-eval: line 1: malformed X in '\\x1B[2J\\tX' (expected X<TAB>FORMULA)\n");
 }
 
 TEST(EvalTool, TablePrintsCsvRows) {

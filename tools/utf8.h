@@ -1,0 +1,10 @@
+#pragma once
+// UTF-8 as the tool meets it in formulas and in the text its messages quote.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// Decodes one UTF-8 sequence at `at` and moves `at` past it; nothing, with `at` unchanged, when
+// the sequence is malformed, overlong or a surrogate.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& at);
