@@ -9,10 +9,11 @@ namespace {
 
 constexpr std::string_view Usage =
     "Usage:\n"
-    "  vellorind-eval FORMULA X              value (%.17g) and status name\n"
+    "  vellorind-eval [--] FORMULA X         value (%.17g) and status name\n"
     "  vellorind-eval --batch                lines X<TAB>FORMULA on stdin -> VALUE<TAB>STATUS\n"
-    "  vellorind-eval --table FORMULA FROM TO STEP   CSV table x,f(x),status\n"
+    "  vellorind-eval --table [--] FORMULA FROM TO STEP   CSV table x,f(x),status\n"
     "  vellorind-eval --help\n"
+    "-- ends the options, so that a FORMULA may begin with --.\n"
     "X, FROM, TO, STEP: finite decimal numbers with a point that a double holds.\n"
     "Formulas are Windows-1252 text; UTF-8 with \xC3\x89, \xC2\xB7 or \xC3\xA9 is converted.\n"
     "--batch evaluates all lines in one run, so P and the random numbers carry over as in the\n"
@@ -24,11 +25,21 @@ constexpr std::string_view Usage =
     "Exit status: 0 done, 1 read or write error, 2 wrong use or malformed input (a malformed\n"
     "  line stops --batch after the answers before it).\n";
 
-int RunSingle(const std::string& formula, const std::string& typedX, std::ostream& out,
-              std::ostream& err) {
-    const auto x = ParseAbscissa(typedX);
-    if (!x) return Fail(out, err, NumberComplaint("X", typedX));
-    const double value = EvaluateFormula(FormulaBytes(formula), *x);
+// The operands: the arguments after a leading "--", which ends the options.
+std::span<const std::string> Operands(std::span<const std::string> args) {
+    return !args.empty() && args[0] == "--" ? args.subspan(1) : args;
+}
+
+// FORMULA X, or -- FORMULA X for a formula that begins with "--".
+bool IsSingle(std::span<const std::string> args) {
+    if (!args.empty() && args[0] == "--") return args.size() == 3;
+    return args.size() == 2 && !args[0].starts_with("--");
+}
+
+int RunSingle(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
+    const auto x = ParseAbscissa(operands[1]);
+    if (!x) return Fail(out, err, NumberComplaint("X", operands[1]));
+    const double value = EvaluateFormula(FormulaBytes(operands[0]), *x);
     out << Format17(value) << ' ' << EvalStatusName(EvaluatorState.EvalStatus) << '\n';
     return 0;
 }
@@ -40,9 +51,10 @@ int RunMode(std::span<const std::string> args, std::istream& in, std::ostream& o
         return 0;
     }
     if (args.size() == 1 && args[0] == "--batch") return RunBatch(in, out, err);
-    if (args.size() == 5 && args[0] == "--table") return RunTable(args.subspan(1), out, err);
-    if (args.size() == 2 && !args[0].starts_with("--"))
-        return RunSingle(args[0], args[1], out, err);
+    if (!args.empty() && args[0] == "--table" && Operands(args.subspan(1)).size() == 4) {
+        return RunTable(Operands(args.subspan(1)), out, err);
+    }
+    if (IsSingle(args)) return RunSingle(Operands(args), out, err);
     err << Usage;
     return ExitMalformed;
 }

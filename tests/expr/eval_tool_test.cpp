@@ -318,6 +318,26 @@ TEST(EvalTool, TableSaysWhenStepIsZero) {
     EXPECT_EQ(run.err, "vellorind-eval: STEP is 0\n");
 }
 
+TEST(EvalTool, DoubleDashEndsTheOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"--", "--X", "2"}, "2 esOk\n"},
+        {{"--", "X", "-2"}, "-2 esOk\n"},
+        {{"--", "--help", "0"}, "0 esSyntax\n"},
+        {{"--table", "--", "--X", "1", "2", "1"}, "x,f(x),status\n1,1,esOk\n2,2,esOk\n"},
+        {{"--table", "--X", "1", "2", "1"}, "x,f(x),status\n1,1,esOk\n2,2,esOk\n"},
+    };
+    for (const auto& [args, out] : cases) {
+        SCOPED_TRACE(args[1]);
+        const auto run = RunTool(args);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.out, out);
+    }
+}
+
 TEST(EvalTool, RejectsWrongUse) {
     const std::vector<std::vector<std::string>> wrong = {
         {},
@@ -327,6 +347,10 @@ TEST(EvalTool, RejectsWrongUse) {
         {"--table", "X", "0", "1", "-1"},
         {"--table", "X", "0", "1e9", "0.0001"},
         {"--frobnicate", "1"},
+        {"--", "X"},
+        {"--", "--", "X", "1"},
+        {"--batch", "--"},
+        {"--table", "--", "X", "0", "1"},
     };
     for (const auto& args : wrong) {
         SCOPED_TRACE(args.empty() ? "" : args[0]);
