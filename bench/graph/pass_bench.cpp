@@ -1,7 +1,11 @@
 // One drawing pass with every layer on, against the floor of any redraw: clearing a bitmap
 // of the same size and copying it once, as the window does with each picture. The pass and
 // the floor alternate within one benchmark, so that both see the same load on the machine;
-// the counters give their medians over the iterations and the ratio of the two.
+// the counters give their medians over the iterations and the ratio of the two. Every formula
+// of the evaluation benchmarks is drawn at the design size, once evaluated per abscissa and
+// once in order; the default formula also at 1920 x 1080.
+#include "bench_formulas.h"
+#include "full_pass.h"
 #include "graph/drawing_pass.h"
 
 #include <QGuiApplication>
@@ -9,24 +13,13 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-TPassInputs FullPass(int width, int height) {
-    TPassInputs inputs;
-    inputs.Formula = "X*SIN(X+1)";
-    inputs.TrackPos1 = 25;
-    inputs.CB1Checked = inputs.CB2Checked = inputs.CB3Checked = inputs.CB4Checked = true;
-    inputs.GraphPaperShown = true;
-    inputs.AxesShown = true;
-    inputs.Width = width;
-    inputs.Height = height;
-    inputs.ScaleFactor = std::min(width, height) / 400.0;
-    return inputs;
-}
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -45,8 +38,8 @@ void ClearAndCopy(QImage& bitmap, QImage& screen) {
 }
 
 // Iteration time is the pass's; the floor runs between passes on its own bitmaps.
-void BM_PassAgainstFloor(benchmark::State& state) {
-    const TPassInputs inputs = FullPass(int(state.range(0)), int(state.range(1)));
+void PassAgainstFloor(benchmark::State& state, const std::string& formula) {
+    const TPassInputs inputs = FullPass(formula, int(state.range(0)), int(state.range(1)));
     QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
     QImage floorBitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
     QImage screen(inputs.Width, inputs.Height, QImage::Format_RGB32);
@@ -72,20 +65,26 @@ void BM_PassAgainstFloor(benchmark::State& state) {
     state.counters["pass_over_floor"] = pass / floor;
 }
 
-BENCHMARK(BM_PassAgainstFloor)
-    ->Args({826, 672})
-    ->Args({1920, 1080})
-    ->UseManualTime()
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+benchmark::internal::Benchmark* RegisterPass(const std::string& name, const std::string& formula) {
+    return benchmark::RegisterBenchmark(name.c_str(), PassAgainstFloor, formula)
+        ->Args({826, 672})
+        ->UseManualTime()
+        ->MinTime(1.0)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    for (const auto& f : bench_formulas::Formulas) {
+        const auto pass = RegisterPass(std::string("PassAgainstFloor/") + f.name, f.formula);
+        if (std::string_view(f.name) == "Default") pass->Args({1920, 1080});
+        RegisterPass(std::string("PassInOrder/") + f.name, f.formula + std::string(InOrderSuffix));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

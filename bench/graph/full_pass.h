@@ -1,0 +1,26 @@
+#pragma once
+// The window's state for a drawing pass with every layer on, shared by the pass benchmarks.
+
+#include "graph/pass_inputs.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+// Appended to a formula, ";0" leaves its value alone but sets P, so that the pass evaluates
+// it in order (four times per column for the curvature) instead of once per abscissa: the
+// most evaluations a pass makes.
+inline constexpr const char* InOrderSuffix = ";0";
+
+inline TPassInputs FullPass(std::string formula, int width, int height) {
+    TPassInputs inputs;
+    inputs.Formula = std::move(formula);
+    inputs.TrackPos1 = 25;
+    inputs.CB1Checked = inputs.CB2Checked = inputs.CB3Checked = inputs.CB4Checked = true;
+    inputs.GraphPaperShown = true;
+    inputs.AxesShown = true;
+    inputs.Width = width;
+    inputs.Height = height;
+    inputs.ScaleFactor = std::min(width, height) / 400.0;
+    return inputs;
+}
