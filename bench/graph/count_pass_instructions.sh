@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Instructions per drawing pass at the design size, counted by callgrind, for every formula of
+# the evaluation benchmark set: evaluated once per abscissa, and in order (";0" appended).
+# Usage: bench/graph/count_pass_instructions.sh BUILD_DIR  (a Release build with VELLORIND_BUILD_BENCH)
+set -euo pipefail
+program="$1/bench/graph/pass_instructions"
+passes=2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Instructions inside CountedPasses per pass.
+count() {
+    valgrind --tool=callgrind --callgrind-out-file="$work/out" \
+        --toggle-collect='*CountedPasses*' "$program" "$1" "$2" "$passes" >"$work/name" 2>/dev/null
+    local total
+    total=$(awk '/^summary:/ {print $2}' "$work/out")
+    echo $((total / passes))
+}
+
+printf "%-11s %10s %10s\n" formula memo inorder
+index=0
+while QT_QPA_PLATFORM=offscreen "$program" memo "$index" 0 >"$work/name" 2>/dev/null; do
+    m=$(count memo "$index")
+    o=$(count inorder "$index")
+    printf "%-11s %10d %10d\n" "$(cat "$work/name")" "$m" "$o"
+    index=$((index + 1))
+done

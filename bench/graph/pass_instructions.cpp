@@ -1,0 +1,49 @@
+// Draws a formula of the evaluation benchmark set at the design size, so that callgrind can
+// count the instructions of a drawing pass, which a loaded machine does not disturb:
+//   pass_instructions memo|inorder <formula index> <passes>
+// A first pass fills the caches (glyphs, compiled formula); only CountedPasses is meant to be
+// counted (bench/graph/count_pass_instructions.sh).
+#include "bench_formulas.h"
+#include "full_pass.h"
+#include "graph/drawing_pass.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace {
+
+[[gnu::noinline]] void CountedPasses(long passes, QImage& bitmap, const TPassInputs& inputs,
+                                     TPlotRunState& state) {
+    for (long i = 0; i < passes; ++i)
+        Darstellungx(bitmap, inputs, state);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: pass_instructions memo|inorder INDEX PASSES\n");
+        return 2;
+    }
+    const std::string_view sampling = argv[1];
+    const long index = std::strtol(argv[2], nullptr, 10);
+    const long passes = std::strtol(argv[3], nullptr, 10);
+    if ((sampling != "memo" && sampling != "inorder") || index < 0 ||
+        index >= static_cast<long>(std::size(bench_formulas::Formulas)) || passes < 0)
+        return 2;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const auto& f = bench_formulas::Formulas[index];
+    std::string formula = f.formula;
+    if (sampling == "inorder") formula += InOrderSuffix;
+    const TPassInputs inputs = FullPass(formula, 826, 672);
+    QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
+    TPlotRunState state;
+    Darstellungx(bitmap, inputs, state);
+    CountedPasses(passes, bitmap, inputs, state);
+    std::printf("%s\n", f.name);
+}
