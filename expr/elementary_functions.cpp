@@ -252,11 +252,6 @@ TElementaryFunction ElementaryFunction(int functionCode) {
     return ElementaryByCode[static_cast<std::size_t>(functionCode)];
 }
 
-bool ReadsParamP(int functionCode) {
-    return functionCode == FunctionCode("WP") || functionCode == FunctionCode("EXPP") ||
-           functionCode == FunctionCode("LOG");
-}
-
 double ApplyElementaryFunction(int functionCode, double v) {
     return ElementaryFunction(functionCode)(v);
 }

@@ -9,9 +9,6 @@ using TElementaryFunction = double (*)(double);
 // gives 0 and leaves the status untouched.
 TElementaryFunction ElementaryFunction(int functionCode);
 
-// True for the keywords that take a second argument from ParamP ("WP", "EXPP", "LOG").
-bool ReadsParamP(int functionCode);
-
 // Applies the elementary keyword with `functionCode` to its evaluated argument `v`.
 double ApplyElementaryFunction(int functionCode, double v);
 

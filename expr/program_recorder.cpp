@@ -222,14 +222,7 @@ TProgramRecorder::Value TProgramRecorder::Keyword(int code, Value argument) {
         Append({.opcode = TOpcode::Special, .code = code});
         return argument;
     }
-    const TElementaryFunction function = ElementaryFunction(code);
-    double folded = 0;
-    if (IsLeaf(argument, formula.program.size(), TOpcode::Number) && !ReadsParamP(code) &&
-        ComputeAhead([&] { return function(formula.program.back().number); }, folded)) {
-        formula.program.back().number = folded;
-        return argument;
-    }
-    Append({.opcode = TOpcode::Elementary, .function = function});
+    Append({.opcode = TOpcode::Elementary, .function = ElementaryFunction(code)});
     FuseWithLoadedX(argument);
     return argument;
 }
