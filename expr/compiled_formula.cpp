@@ -56,7 +56,6 @@ namespace {
         case TOpcode::OperatorNumber: value = step->apply(value, step->number); break;
         case TOpcode::OperatorX: value = step->apply(value, x); break;
         case TOpcode::PowerBySmallWhole: value = PowerBySmallWhole(value, step->code); break;
-        case TOpcode::PowerXBySmallWhole: load(PowerBySmallWhole(x, step->code)); break;
         case TOpcode::XPlusNumber: load(Sum(x, step->number)); break;
         case TOpcode::XMinusNumber: load(Difference(x, step->number)); break;
         case TOpcode::XTimesNumber: load(Product(x, step->number)); break;

@@ -49,7 +49,6 @@ enum class TOpcode : std::uint8_t {
     NumberOver,
     XOver,
     PowerBySmallWhole,  // '^' with a constant exponent 0 to 4 in `code`
-    PowerXBySmallWhole, // push; X ^ `code`, an exponent 0 to 4
     // push; X with the constant, X with X, or the elementary function of X: the commonest
     // operands made and used in one step.
     XPlusNumber,

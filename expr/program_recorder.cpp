@@ -201,12 +201,7 @@ TProgramRecorder::Value TProgramRecorder::Operator(unsigned char op, Value left,
     if (op == '^' && IsLeaf(right, program.size(), TOpcode::Number) &&
         IsSmallWhole(program.back().number)) {
         const int exponent = static_cast<int>(program.back().number);
-        if (IsLeaf(left, right.begin, TOpcode::LoadX)) {
-            program.pop_back();
-            program.back() = {.opcode = TOpcode::PowerXBySmallWhole, .code = exponent};
-        } else {
-            program.back() = {.opcode = TOpcode::PowerBySmallWhole, .code = exponent};
-        }
+        program.back() = {.opcode = TOpcode::PowerBySmallWhole, .code = exponent};
         return left;
     }
     if (!FuseOperand(op, left, right)) {
