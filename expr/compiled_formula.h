@@ -71,7 +71,6 @@ struct TInstruction {
 struct TCompiledFormula {
     std::vector<TInstruction> program; // ends with End
     std::size_t stackSize = 0;         // most values the program pushes at once
-    bool readsXOnly = false;           // the formula is X alone, run without the loop
 };
 
 // Reads the (non-empty) text once and records its program.
@@ -80,7 +79,3 @@ TCompiledFormula CompileFormula(std::string_view text);
 // Runs the program at abscissa `x`: the formula's value before the upper limit.
 double RunProgram(const TCompiledFormula& formula, double x);
 
-// The same; "X" alone returns before anything needs a stack frame.
-inline double RunCompiledFormula(const TCompiledFormula& formula, double x) {
-    return formula.readsXOnly ? x : RunProgram(formula, x);
-}

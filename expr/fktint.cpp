@@ -78,7 +78,7 @@ double EvaluateFormula(std::string_view text, double x) {
     if (text.empty()) return EmptyFormula();
     const TCompiledFormula& formula = CachedFormula(text);
     EvaluatorState.EvalStatus = esOk;
-    return LimitResult(RunCompiledFormula(formula, x));
+    return LimitResult(RunProgram(formula, x));
 }
 
 double EvaluateFormulaLiteral(std::string_view text, double x) {

@@ -223,7 +223,5 @@ TProgramRecorder::Value TProgramRecorder::Keyword(int code, Value argument) {
 }
 
 void TProgramRecorder::Finish() {
-    formula.readsXOnly =
-        formula.program.size() == 1 && formula.program.front().opcode == TOpcode::LoadX;
     Append({.opcode = TOpcode::End});
 }
