@@ -132,6 +132,10 @@ class TFInter : public QWidget {
     QLabel* L20;
     QPushButton* D3;
 
+  signals:
+    // The picture of a completed pass has reached PaintBox1.
+    void PictureShown();
+
   protected:
     void showEvent(QShowEvent* event) override;
 

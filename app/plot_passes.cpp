@@ -54,6 +54,7 @@ void TFInter::ShowPass(const TPassResult& result) {
         animationStepDue_ = false;
         if (RunState.AnimationRunning) Timer1Timer();
     }
+    emit PictureShown();
 }
 
 void TFInter::PaintPlot(QPainter& screen) const {

@@ -4,6 +4,7 @@
 //
 // Usage: vellorind-soak [steps]   (default 100000)
 
+#include "await_picture.h"
 #include "interval_timer.h"
 #include "main_window.h"
 #include "paint_box.h"
@@ -41,11 +42,14 @@ long ResidentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Lets the window handle posted events without the animation's real ticks, which the loop
-// calls itself.
+// Lets the window handle posted events and show its last picture, without the animation's
+// real ticks, which the loop calls itself.
 void Settle(TFInter& window) {
-    const QSignalBlocker quietTimer(window.Timer1);
-    QApplication::processEvents();
+    {
+        const QSignalBlocker quietTimer(window.Timer1);
+        QApplication::processEvents();
+    }
+    if (!AwaitPicture(window, 60000)) std::fprintf(stderr, "no picture within a minute\n");
 }
 
 void SendMouse(TFInter& window, QEvent::Type type, QPoint at, Qt::MouseButton button) {
@@ -94,10 +98,10 @@ int main(int argc, char** argv) {
     for (long step = 1; step <= WarmUpSteps + steps; ++step) {
         window.Timer1Timer();
         if (step % ChangeEvery == 0) Vary(window, int(step / ChangeEvery));
-        if (step % 100 == 0) Settle(window);
+        Settle(window); // the next step waits for this one's picture
         if (step == WarmUpSteps) {
             startKb = ResidentKilobytes();
-            startPasses = window.DrawingPassCount();
+            startPasses = window.PicturesShown();
             start = std::chrono::steady_clock::now();
             std::printf("after %d warm-up steps: RSS %ld kB\n", WarmUpSteps, startKb);
         } else if (step > WarmUpSteps && (step - WarmUpSteps) % ReportEvery == 0) {
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const int passes = window.DrawingPassCount() - startPasses;
+    const int passes = window.PicturesShown() - startPasses;
     const long endKb = ResidentKilobytes();
     std::printf("%ld steps, %d passes in %.1f s: %.0f passes/s\n", steps, passes, seconds,
                 passes / seconds);
