@@ -1,0 +1,116 @@
+// The window while its passes run elsewhere: a burst of requests ends in the picture of the
+// last one, a long pass shows the busy cue over the old picture, a slow formula still
+// animates, and the window closes while a pass runs.
+#include "graph/drawing_pass.h"
+#include "paint_box.h"
+#include "panel.h"
+#include "speed_button.h"
+#include "spin_edit.h"
+#include "track_bar.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <string>
+
+namespace {
+
+// Each "~P" of this formula makes up to a thousand passes of a binomial coefficient, and ';'
+// gives it side effects, so that a pass evaluates it in order: 0.9 ms an evaluation for 254
+// characters, and more than a tenth of a second for the longest formula E1 takes.
+QString SlowFormula(int length) {
+    std::string formula = "0;999+1000";
+    while (static_cast<int>(formula.size()) + 2 <= length)
+        formula += "~P";
+    return QString::fromStdString(formula);
+}
+
+class ResponsiveWindow : public WindowTest {
+  protected:
+    void Drag(QPoint from, QPoint to) {
+        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        TPaintBox* box = window->PaintBox1;
+        QMouseEvent event(type, at, box->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(box, &event);
+    }
+
+    QPoint PointA() const {
+        const TRunState& state = window->RunState;
+        return {state.Points[1].x + state.PlotOffsetX, state.Points[1].y};
+    }
+
+    // The picture a pass of the window's present inputs paints, from the present state.
+    QImage FreshPicture() const {
+        QImage picture(window->P12->size(), QImage::Format_RGB32);
+        TPlotRunState state = window->RunState;
+        Darstellungx(picture, window->PassInputs(), state);
+        return picture;
+    }
+};
+
+TEST_F(ResponsiveWindow, ABurstOfRequestsEndsInThePictureOfTheLast) {
+    window->E1->setText(SlowFormula(60) + "+X");
+    window->D1->click();
+    for (int round = 0; round < 5; ++round) {
+        Drag(PointA(), PointA() + QPoint(7 + round, 0));
+        window->resize(TFInter::DesignWidth + 10 * round, TFInter::DesignHeight + 5 * round);
+        QApplication::processEvents();
+        window->CB2->click();
+        window->S10->click();
+        window->TB1->SetPosition(20 * round - 30);
+    }
+    AwaitPicture();
+    EXPECT_EQ(window->OffscreenBitmap, FreshPicture());
+    const QImage onScreen =
+        window->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, window->OffscreenBitmap);
+    EXPECT_LT(window->PicturesShown(), window->DrawingPassCount());
+}
+
+TEST_F(ResponsiveWindow, ALongPassShowsTheBusyCueOverTheOldPictureUntilItIsDone) {
+    const QImage before = window->OffscreenBitmap;
+    window->E1->setText(SlowFormula(254));
+    window->D1->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->BusyShown(); }, 10000));
+    EXPECT_EQ(window->PaintBox1->cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(window->OffscreenBitmap, before);
+    const QImage onScreen = window->PaintBox1->grab().toImage();
+    const QRect corner(window->PaintBox1->width() - 100, 0, 100, 30);
+    EXPECT_NE(onScreen.copy(corner).convertToFormat(QImage::Format_RGB32), before.copy(corner))
+        << "the cue stands in the top right corner";
+    AwaitPicture();
+    EXPECT_FALSE(window->BusyShown());
+    EXPECT_EQ(window->PaintBox1->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_NE(window->OffscreenBitmap, before);
+}
+
+TEST_F(ResponsiveWindow, ASlowFormulaStillAnimates) {
+    window->E1->setText(SlowFormula(40));
+    window->D1->click();
+    AwaitPicture();
+    window->Rx1->setValue(1);
+    const int start = window->TB1->Position();
+    const int shown = window->PicturesShown();
+    window->D2->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->TB1->Position() >= start + 3; }, 30000));
+    window->D2->click();
+    // Each step after the first waited for the picture of the one before.
+    EXPECT_GE(window->PicturesShown() - shown, 2);
+}
+
+TEST_F(ResponsiveWindow, ClosesWhileAPassRuns) {
+    window->E1->setText(SlowFormula(32766));
+    window->D1->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->BusyShown(); }, 10000));
+    window->close();
+    window.reset();
+}
+
+} // namespace
