@@ -1,24 +1,45 @@
-// Drawing passes per second in the real window on the offscreen platform: the animation at
-// delay 1, its timer's tick called in a loop, and a drag of A, mouse moves sent to the paint
-// box with the left button held. Each pass includes the copy onto the paint box. The window
-// runs at its design size and enlarged so that the plot is 1920 x 1080. Passes are counted
-// per second of the benchmark's CPU time and per second of wall-clock time, which a loaded
-// machine stretches.
+// The real window on the offscreen platform while its passes run: how long the user-interface
+// event loop is ever held up (the longest gap between the firings of a 1 ms probe timer), and
+// how many pictures reach the screen per second, during the animation at delay 1 and during
+// a drag of A (a mouse move every 16 ms). The formulas run from the default one to the
+// slowest a user can type; the window runs at its design size and enlarged so that the plot
+// is 1920 x 1080. Each run takes a few seconds of the real event loop.
+#include "await_picture.h"
 #include "interval_timer.h"
 #include "main_window.h"
 #include "paint_box.h"
 #include "panel.h"
 #include "spin_edit.h"
-#include "track_bar.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
+
+// Each "~P" makes up to a thousand passes of a binomial coefficient; ';' makes the pass
+// evaluate in order. 254 characters take 0.9 ms an evaluation, the longest text E1 takes
+// more than a tenth of a second.
+std::string SlowFormula(std::size_t length) {
+    std::string formula = "0;999+1000";
+    while (formula.size() + 2 <= length)
+        formula += "~P";
+    return formula;
+}
+
+const std::vector<std::string> Formulas = {"X*SIN(X+1)", SlowFormula(254), SlowFormula(32766)};
+
+constexpr int RunMs = 3000;
+constexpr int ProbeMs = 1;
+constexpr int MouseEveryMs = 16;
 
 // The shown window; a plot width of 0 keeps the design size, another one enlarges the
 // window by the difference of the plot's size.
@@ -31,32 +52,33 @@ std::unique_ptr<TFInter> ShownWindow(int plotWidth, int plotHeight) {
         window->resize(window->size() + grow);
         QApplication::processEvents();
     }
+    AwaitPicture(*window, 60000);
     return window;
 }
 
-using Clock = std::chrono::steady_clock;
+// The longest time the event loop let the probe wait beyond its interval.
+class TLoopProbe {
+  public:
+    TLoopProbe() {
+        timer_.setInterval(ProbeMs);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { longestGapMs_ = std::max(longestGapMs_, since_.restart()); });
+        since_.start();
+        timer_.start();
+    }
+    double LongestGapMs() const { return static_cast<double>(longestGapMs_); }
 
-void ReportPasses(benchmark::State& state, const TFInter& window, int passesBefore,
-                  Clock::time_point start) {
-    const double passes = window.DrawingPassCount() - passesBefore;
-    const double wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.counters["plot_w"] = window.P12->width();
-    state.counters["plot_h"] = window.P12->height();
-    state.counters["passes_per_s"] = benchmark::Counter(passes, benchmark::Counter::kIsRate);
-    state.counters["passes_per_wall_s"] = passes / wallSeconds;
-}
+  private:
+    QTimer timer_;
+    QElapsedTimer since_;
+    qint64 longestGapMs_ = 0;
+};
 
-void BM_AnimationAtDelay1(benchmark::State& state) {
-    const auto window = ShownWindow(int(state.range(0)), int(state.range(1)));
-    window->Rx1->setValue(1);
-    window->rx2->setValue(1);
-    window->D2->click();
-    const int before = window->DrawingPassCount();
-    const Clock::time_point start = Clock::now();
-    for (auto _ : state)
-        window->Timer1Timer();
-    ReportPasses(state, *window, before, start);
-    window->D2->click();
+void RunEventLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void SendMouse(TPaintBox* box, QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -65,38 +87,72 @@ void SendMouse(TPaintBox* box, QEvent::Type type, QPoint at, Qt::MouseButton but
     QApplication::sendEvent(box, &event);
 }
 
-// A is grabbed at the origin and dragged to and fro across the plot, one column per move.
+void Report(benchmark::State& state, const TFInter& window, const TLoopProbe& probe,
+            int picturesBefore) {
+    state.SetIterationTime(RunMs / 1000.0);
+    state.counters["plot_w"] = window.P12->width();
+    state.counters["longest_gap_ms"] = probe.LongestGapMs();
+    state.counters["pictures_per_s"] = (window.PicturesShown() - picturesBefore) * 1000.0 / RunMs;
+}
+
+// Arguments: formula, plot width, plot height.
+void BM_Animation(benchmark::State& state) {
+    const auto window = ShownWindow(int(state.range(1)), int(state.range(2)));
+    window->E1->setText(QString::fromStdString(Formulas[std::size_t(state.range(0))]));
+    window->Rx1->setValue(1);
+    for (auto _ : state) {
+        const int before = window->PicturesShown();
+        window->D1->click();
+        window->D2->click();
+        const TLoopProbe probe;
+        RunEventLoopFor(RunMs);
+        window->D2->click();
+        Report(state, *window, probe, before);
+    }
+}
+
+// A is grabbed and dragged to and fro across the plot, a few columns per move.
 void BM_DragOfA(benchmark::State& state) {
-    const auto window = ShownWindow(int(state.range(0)), int(state.range(1)));
+    const auto window = ShownWindow(int(state.range(1)), int(state.range(2)));
     TPaintBox* const box = window->PaintBox1;
     const TRunState& run = window->RunState;
     const QPoint a(run.Points[1].x + run.PlotOffsetX, run.Points[1].y);
-    SendMouse(box, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-    const int before = window->DrawingPassCount();
-    int column = a.x();
-    int step = 1;
-    const Clock::time_point start = Clock::now();
+    window->E1->setText(QString::fromStdString(Formulas[std::size_t(state.range(0))]));
     for (auto _ : state) {
-        if (column + step < 0 || column + step >= box->width()) step = -step;
-        column += step;
-        SendMouse(box, QEvent::MouseMove, {column, a.y()}, Qt::NoButton, Qt::LeftButton);
+        const int before = window->PicturesShown();
+        window->D1->click();
+        SendMouse(box, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+        int column = a.x();
+        int step = 3;
+        QTimer mouse;
+        QObject::connect(&mouse, &QTimer::timeout, [&] {
+            if (column + step < 0 || column + step >= box->width()) step = -step;
+            column += step;
+            SendMouse(box, QEvent::MouseMove, {column, a.y()}, Qt::NoButton, Qt::LeftButton);
+        });
+        mouse.start(MouseEveryMs);
+        const TLoopProbe probe;
+        RunEventLoopFor(RunMs);
+        mouse.stop();
+        SendMouse(box, QEvent::MouseButtonRelease, {column, a.y()}, Qt::LeftButton, Qt::NoButton);
+        Report(state, *window, probe, before);
     }
-    ReportPasses(state, *window, before, start);
-    SendMouse(box, QEvent::MouseButtonRelease, {column, a.y()}, Qt::LeftButton, Qt::NoButton);
 }
 
-// Both window sizes, five medians of at least a second each.
-void AtBothSizes(benchmark::internal::Benchmark* b) {
-    b->Args({0, 0})
-        ->Args({1920, 1080})
-        ->MinTime(1.0)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
+// Every formula at both sizes, one run of a few seconds each.
+void EveryFormulaAtBothSizes(benchmark::internal::Benchmark* b) {
+    for (int formula = 0; formula < int(Formulas.size()); ++formula) {
+        b->Args({formula, 0, 0});
+        b->Args({formula, 1920, 1080});
+    }
+    b->ArgNames({"formula", "w", "h"})
+        ->Iterations(1)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_AnimationAtDelay1)->Apply(AtBothSizes);
-BENCHMARK(BM_DragOfA)->Apply(AtBothSizes);
+BENCHMARK(BM_Animation)->Apply(EveryFormulaAtBothSizes);
+BENCHMARK(BM_DragOfA)->Apply(EveryFormulaAtBothSizes);
 
 } // namespace
 

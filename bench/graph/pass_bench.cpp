@@ -3,7 +3,8 @@
 // the floor alternate within one benchmark, so that both see the same load on the machine;
 // the counters give their medians over the iterations and the ratio of the two. Every formula
 // of the evaluation benchmarks is drawn at the design size, once evaluated per abscissa and
-// once in order; the default formula also at 1920 x 1080.
+// once in order; the default formula also at 1920 x 1080. Last, how soon a pass of the slowest
+// formula ends once it is cancelled.
 #include "bench_formulas.h"
 #include "full_pass.h"
 #include "graph/drawing_pass.h"
@@ -11,10 +12,13 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -74,6 +78,43 @@ benchmark::internal::Benchmark* RegisterPass(const std::string& name, const std:
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond);
 }
+
+// The slowest formula a user can type: each "~P" makes up to a thousand passes of a binomial
+// coefficient, more than a tenth of a second an evaluation.
+std::string SlowestFormula() {
+    std::string formula = "0;999+1000";
+    while (formula.size() + 2 <= 32766)
+        formula += "~P";
+    return formula;
+}
+
+// How long a pass of the slowest formula runs on after it is cancelled at a random moment of
+// its first 100 ms: the time from raising the flag to the pass's return.
+void BM_CancelLatency(benchmark::State& state) {
+    TPassInputs inputs = FullPass(SlowestFormula(), 826, 672);
+    QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
+    std::mt19937 random(20261216);
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        std::atomic<bool> cancel{false};
+        TPlotRunState runState;
+        Clock::time_point returned;
+        std::thread pass([&] {
+            DarstellungxCancellable(bitmap, inputs, runState, cancel);
+            returned = Clock::now();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 100));
+        const Clock::time_point raised = Clock::now();
+        cancel = true;
+        pass.join();
+        latencies.push_back(Milliseconds(returned - raised));
+        state.SetIterationTime(std::chrono::duration<double>(returned - raised).count());
+    }
+    state.counters["median_ms"] = Median(latencies);
+    state.counters["max_ms"] = *std::max_element(latencies.begin(), latencies.end());
+}
+
+BENCHMARK(BM_CancelLatency)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
