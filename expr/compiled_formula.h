@@ -1,7 +1,6 @@
 #pragma once
 // A formula read once and recorded as a flat program of the steps the reading performs, in
-// the order it performs them: running the program gives the value and every status write
-// that reading the text anew would give.
+// the order it performs them (the rule that holds it to the literal reading is in fktint.h).
 
 #include "elementary_functions.h"
 #include "operators.h"
