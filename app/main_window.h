@@ -40,7 +40,9 @@ class TFInter : public QWidget {
 
     TRunState RunState;
     int HelpContext = 101;
+    // The picture on the screen, as drawn, and its description for drawing it elsewhere.
     QImage OffscreenBitmap;
+    TPlotPicture ShownPicture;
 
     // The single entry that redraws the plot: asks the pass worker for a drawing pass, whose
     // picture becomes OffscreenBitmap and reaches PaintBox1 when it is done.

@@ -30,12 +30,17 @@ void TFInter::StartPassWorker() {
 
 void TFInter::Darstellung() {
     ++requestedSerial_;
-    passWorker_->Request({.Inputs = PassInputs(), .State = RunState, .Serial = requestedSerial_});
+    // On a high-density screen the plot is drawn at the screen's resolution.
+    passWorker_->Request({.Inputs = PassInputs(),
+                          .State = RunState,
+                          .Serial = requestedSerial_,
+                          .Scale = PaintBox1->devicePixelRatioF()});
     if (!busy_ && !busyTimer_->isActive()) busyTimer_->start();
 }
 
 void TFInter::ShowPass(const TPassResult& result) {
     OffscreenBitmap = result.Bitmap;
+    ShownPicture = result.Picture;
     // The pass placed the plot and wrote A and B; the other points are the window's.
     RunState.PlotOffsetX = result.State.PlotOffsetX;
     RunState.LastPointIndex = result.State.LastPointIndex;

@@ -30,7 +30,7 @@ QPoint Wing(double angle, bool pointsLeft, QPoint tip) {
     return {tip.x() + dx, tip.y() - dy};
 }
 
-void Tick(PlotCanvas& canvas, QPoint from, QPoint to) {
+void Tick(TPictureRecorder& canvas, QPoint from, QPoint to) {
     canvas.MoveTo(from);
     canvas.LineTo(to);
 }
@@ -42,7 +42,7 @@ QString Label(const char* sign, int units) {
 } // namespace
 
 void DrawArrow(TPlotContext& context, int x1, int y1, int x2, int y2) {
-    PlotCanvas& canvas = context.Canvas;
+    TPictureRecorder& canvas = context.Canvas;
     canvas.MoveTo({x1, y1});
     canvas.LineTo({x2, y2});
     if (x1 == x2 && y1 == y2) return;
@@ -56,7 +56,7 @@ void DrawArrow(TPlotContext& context, int x1, int y1, int x2, int y2) {
 }
 
 void DrawAxes(TPlotContext& context) {
-    PlotCanvas& canvas = context.Canvas;
+    TPictureRecorder& canvas = context.Canvas;
     canvas.SetPen(Qt::black);
     DrawArrow(context, 10, context.OriginRow, context.W - 20, context.OriginRow);
     canvas.TextOut({context.W - 30, context.OriginRow - 25}, QStringLiteral("x"));
@@ -69,7 +69,7 @@ void DrawAxes(TPlotContext& context) {
 // The first tick of each half-axis is drawn always, the next ones while they keep their
 // distance from the edges (on the right, 70 pixels before the edge).
 void DrawTicks(TPlotContext& context) {
-    PlotCanvas& canvas = context.Canvas;
+    TPictureRecorder& canvas = context.Canvas;
     const int row0 = context.OriginRow;
     const int column0 = context.OriginColumn;
     constexpr int unit = PixelsPerUnit;

@@ -22,10 +22,10 @@ double WorldX(int column, int originColumn) {
 TSampleRow SampleRow(int originRow, int height, double value) {
     const long double exact = originRow - static_cast<long double>(PixelsPerUnit) * value;
     const int row = ClampRound(exact);
-    if (std::isnan(exact)) return {row, false, false};
+    if (std::isnan(exact)) return {row, false, false, 0};
     const bool inside = row >= -DrawMargin && row <= height + DrawMargin &&
                         (row < PixelLimit || std::rint(exact) <= height + DrawMargin);
-    return {row, true, inside};
+    return {row, true, inside, static_cast<double>(exact)};
 }
 
 double ExactRow(double scaleFactor, double value) {

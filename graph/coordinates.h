@@ -21,6 +21,7 @@ struct TSampleRow {
     int row = 0;
     bool defined = false;
     bool insideMargin = false;
+    double exactRow = 0; // before rounding: for drawing at other scales
 };
 
 // Samples whose row lies within -DrawMargin .. height + DrawMargin are joined by lines.

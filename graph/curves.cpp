@@ -2,21 +2,26 @@
 
 #include "coordinates.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // Joins samples of one curve: a sample inside the margin is joined to the pen, one
 // outside it moves the pen there, and a value that is not a number loses the pen, so
-// the next sample inside the margin starts afresh.
+// the next sample inside the margin starts afresh. The curve is one step of the picture.
 class CurveTrace {
   public:
-    explicit CurveTrace(TPlotContext& context) : context_(context) {}
+    // Room for the columns -1 .. lastColumn that lie in the plot; a curve beyond it grows.
+    CurveTrace(TPlotContext& context, int lastColumn) : context_(context) {
+        const int columns = std::min(lastColumn, context.W) + 3;
+        curve_.Samples.reserve(static_cast<std::size_t>(std::max(columns, 0)));
+    }
 
     void Start(int column, double value) {
         const TSampleRow sample = SampleRow(context_.OriginRow, context_.H, value);
         penLost_ = !sample.defined;
-        if (sample.defined) context_.Canvas.MoveTo({column, sample.row});
+        if (sample.defined) Add(column, sample, false);
     }
 
     void Continue(int column, double value) {
@@ -25,15 +30,20 @@ class CurveTrace {
             penLost_ = true;
             return;
         }
-        if (sample.insideMargin && !penLost_)
-            context_.Canvas.LineTo({column, sample.row});
-        else
-            context_.Canvas.MoveTo({column, sample.row});
+        Add(column, sample, sample.insideMargin && !penLost_);
         penLost_ = false;
     }
 
+    // Hands the curve to the picture.
+    void Finish() { context_.Canvas.Curve(std::move(curve_)); }
+
   private:
+    void Add(int column, const TSampleRow& sample, bool drawn) {
+        curve_.Samples.push_back({{column, sample.row}, sample.exactRow, drawn});
+    }
+
     TPlotContext& context_;
+    TCurve curve_;
     bool penLost_ = false;
 };
 
@@ -49,10 +59,11 @@ void DrawGraph(TPlotContext& context) {
         return context.EvaluateCurve(formula, WorldX(column, context.OriginColumn));
     };
     context.Canvas.SetPen(QColor(0, 0, 255));
-    CurveTrace trace(context);
+    CurveTrace trace(context, context.W);
     trace.Start(-1, f(-1));
     for (int c = -1; c <= context.W && !context.Cancelled(); ++c)
         trace.Continue(c, f(c));
+    trace.Finish();
 }
 
 void DrawCurvature(TPlotContext& context) {
@@ -60,10 +71,11 @@ void DrawCurvature(TPlotContext& context) {
     const std::string_view formula = context.Inputs.Formula;
     const int lastColumn = context.CB2 ? context.W : context.OriginColumn + context.TrackPos1;
     context.Canvas.SetPen(QColor(255, 0, 0));
-    CurveTrace trace(context);
+    CurveTrace trace(context, lastColumn);
     trace.Start(-1, CurvatureAt(context, formula, -1));
     for (int c = -1; c <= lastColumn && !context.Cancelled(); ++c)
         trace.Continue(c, CurvatureAt(context, formula, c));
+    trace.Finish();
 }
 
 double CurvatureAt(const TPlotContext& context, std::string_view formula, int column) {

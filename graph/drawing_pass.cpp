@@ -5,6 +5,7 @@
 #include "expr/fktint.h"
 #include "format/pixel_clamp.h"
 #include "formula_side_effects.h"
+#include "graph/picture_painting.h"
 #include "graph_tangent_curvature.h"
 #include "plot_background.h"
 #include "sample_memo.h"
@@ -18,20 +19,27 @@ namespace {
 // The evaluator's state is one for the whole program, so passes of all threads take turns.
 std::mutex EvaluatorTurn;
 
+// About a line per column for each curve, and room for the grids, axes and texts.
+std::size_t StepsExpected(int width) {
+    return 2 * static_cast<std::size_t>(width) + 512;
+}
+
 struct TPassSource {
     const TFormulaEvaluator& Evaluate;
     TSampling Sampling;
     const std::atomic<bool>* Cancel = nullptr;
 };
 
-bool RunPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
              const TPassSource& source) {
-    PlotCanvas canvas(bitmap);
     const int width = std::clamp(inputs.Width, 0, PixelLimit);
     const int height = std::clamp(inputs.Height, 0, PixelLimit);
     const int originRow = OriginRowFor(inputs.ScaleFactor);
     state.PlotOffsetX = PlotOffsetXFor(width, originRow);
     const int originColumn = originRow + state.PlotOffsetX;
+    picture = TPlotPicture{.Size = {width, height}, .Steps = {}};
+    picture.Steps.reserve(StepsExpected(width));
+    TPictureRecorder canvas(picture);
     // The curves ask for columns -1 .. W and the curvature for up to two columns beyond.
     std::optional<TSampleMemo> memo;
     if (source.Sampling == TSampling::ReuseValues)
@@ -63,20 +71,25 @@ bool RunPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
     return !context.Cancelled();
 }
 
-// A null bitmap (a plot area of no size) still runs the whole pass, on a scratch pixel, so
-// that the run state and the evaluator's state move on as with any other size. A cancelled
-// pass leaves the evaluator's state as it found it.
-bool RunPassInTurn(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+// A cancelled pass leaves the evaluator's state as it found it.
+bool RunPassInTurn(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
                    const TPassSource& source) {
     const std::lock_guard turn(EvaluatorTurn);
     const TEvaluatorState before = SnapshotEvaluatorState();
     WatchCancelFlag(source.Cancel);
-    QImage scratch;
-    if (bitmap.isNull()) scratch = QImage(1, 1, QImage::Format_RGB32);
-    const bool completed = RunPass(bitmap.isNull() ? scratch : bitmap, inputs, state, source);
+    const bool completed = RunPass(picture, inputs, state, source);
     WatchCancelFlag(nullptr);
     if (!completed) RestoreEvaluatorState(before);
     return completed;
+}
+
+// A null bitmap (a plot area of no size) still runs the whole pass, so that the run state and
+// the evaluator's state move on as with any other size.
+void PaintPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+               const TPassSource& source) {
+    TPlotPicture picture;
+    RunPassInTurn(picture, inputs, state, source);
+    if (!bitmap.isNull()) RasterisePicture(picture, bitmap);
 }
 
 double Evaluate(std::string_view text, double x) {
@@ -100,16 +113,16 @@ void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& stat
 
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
                   const TFormulaEvaluator& evaluate, TSampling sampling) {
-    RunPassInTurn(bitmap, inputs, state, {.Evaluate = evaluate, .Sampling = sampling});
+    PaintPass(bitmap, inputs, state, {.Evaluate = evaluate, .Sampling = sampling});
 }
 
-bool DarstellungxCancellable(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
                              const std::atomic<bool>& cancel) {
     // Once cancelled, the evaluations still asked for return at once.
     const TFormulaEvaluator evaluate = [&cancel](std::string_view text, double x) {
         return cancel.load(std::memory_order_relaxed) ? 0.0 : EvaluateFormula(text, x);
     };
     return RunPassInTurn(
-        bitmap, inputs, state,
+        picture, inputs, state,
         {.Evaluate = evaluate, .Sampling = SamplingFor(inputs.Formula), .Cancel = &cancel});
 }

@@ -1,6 +1,7 @@
 #include "graph/pass_worker.h"
 
 #include "graph/drawing_pass.h"
+#include "graph/picture_painting.h"
 
 TPassWorker::TPassWorker(TFinished finished)
     : finished_(std::move(finished)), thread_([this] { Run(); }) {}
@@ -36,12 +37,11 @@ std::optional<TPassRequest> TPassWorker::NextRequest() {
 
 void TPassWorker::Run() {
     while (std::optional<TPassRequest> request = NextRequest()) {
-        TPassResult result{.Bitmap =
-                               QImage(std::max(request->Inputs.Width, 0),
-                                      std::max(request->Inputs.Height, 0), QImage::Format_RGB32),
-                           .State = request->State,
-                           .Serial = request->Serial};
-        if (DarstellungxCancellable(result.Bitmap, request->Inputs, result.State, cancel_))
-            finished_(std::move(result));
+        TPassResult result{
+            .Picture = {}, .Bitmap = {}, .State = request->State, .Serial = request->Serial};
+        if (!DarstellungxCancellable(result.Picture, request->Inputs, result.State, cancel_))
+            continue;
+        result.Bitmap = PictureImage(result.Picture, request->Scale);
+        finished_(std::move(result));
     }
 }

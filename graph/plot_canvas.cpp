@@ -205,6 +205,14 @@ void PlotCanvas::LineTo(QPoint point) {
     penPosition_ = point;
 }
 
+void PlotCanvas::Curve(std::span<const TCurveSample> samples) {
+    PaintBackground();
+    for (const TCurveSample& sample : samples) {
+        if (sample.Drawn) PaintLine(penPosition_, sample.Point);
+        penPosition_ = sample.Point;
+    }
+}
+
 // Walks the line one step along its major axis at a time, from the start pixel up to but
 // excluding the end pixel; the minor coordinate is the exact rounding of the line's course.
 // Only the steps inside the image are walked, so far-away end points cost nothing.

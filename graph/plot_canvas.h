@@ -7,6 +7,8 @@
 // bitmap is held back until something else is drawn, so that solid vertical lines drawn
 // right after it are painted in the same sweep over the rows.
 
+#include "graph/plot_picture.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -17,8 +19,6 @@
 #include <optional>
 #include <span>
 #include <vector>
-
-enum class TPenStyle { Solid, Dotted };
 
 class PlotCanvas {
   public:
@@ -37,6 +37,9 @@ class PlotCanvas {
     void MoveTo(QPoint point);
     // Draws from the pen position to `point` without painting `point` itself.
     void LineTo(QPoint point);
+
+    // The samples in turn: a line to each drawn one, a move to each other one.
+    void Curve(std::span<const TCurveSample> samples);
 
     // Lines from (column, fromRow) to (column, toRow) for each of `columns`, the same pixels
     // as one MoveTo and LineTo per column, painted row by row; leaves the pen position.

@@ -2,12 +2,12 @@
 // TPlotContext, the record every routine of one pass shares.
 
 #include "graph/pass_inputs.h"
-#include "plot_canvas.h"
+#include "picture_recorder.h"
 
 #include <atomic>
 
 struct TPlotContext {
-    PlotCanvas& Canvas;
+    TPictureRecorder& Canvas;
     const TPassInputs& Inputs;
     TPlotRunState& RunState;
     const TFormulaEvaluator& Evaluate;      // A and B, always evaluated

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 void DrawPointMarkers(TPlotContext& context) {
-    PlotCanvas& canvas = context.Canvas;
+    TPictureRecorder& canvas = context.Canvas;
     const TPlotRunState& state = context.RunState;
     const int last = std::min(state.LastPointIndex, PointCapacity - 1);
     for (int i = 1; i <= last; ++i) {

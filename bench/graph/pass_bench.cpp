@@ -92,7 +92,7 @@ std::string SlowestFormula() {
 // its first 100 ms: the time from raising the flag to the pass's return.
 void BM_CancelLatency(benchmark::State& state) {
     TPassInputs inputs = FullPass(SlowestFormula(), 826, 672);
-    QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
+    TPlotPicture picture;
     std::mt19937 random(20261216);
     std::vector<double> latencies;
     for (auto _ : state) {
@@ -100,7 +100,7 @@ void BM_CancelLatency(benchmark::State& state) {
         TPlotRunState runState;
         Clock::time_point returned;
         std::thread pass([&] {
-            DarstellungxCancellable(bitmap, inputs, runState, cancel);
+            DarstellungxCancellable(picture, inputs, runState, cancel);
             returned = Clock::now();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(random() % 100));

@@ -1,6 +1,7 @@
 #include "expr/fktint.h"
 #include "pass_rendering.h"
 #include "plot_background.h"
+#include "plot_canvas.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "expr/fktint.h"
 #include "graph/drawing_pass.h"
 #include "graph/pass_worker.h"
+#include "graph/picture_painting.h"
 #include "pass_rendering.h"
 
 #include <atomic>
@@ -52,21 +53,21 @@ TEST(PassCancellation, AnUncancelledPassIsThePlainPass) {
         const TEvaluatorState afterPlain = SnapshotEvaluatorState();
 
         StartingState();
-        TRenderedPass cancellable{QImage(inputs.Width, inputs.Height, QImage::Format_RGB32),
-                                  plain.state};
-        cancellable.state.Points = {};
-        cancellable.state.Points[0] = plain.state.Points[0];
+        TPlotRunState state = plain.state;
+        state.Points = {};
+        state.Points[0] = plain.state.Points[0];
+        TPlotPicture picture;
         const std::atomic<bool> never{false};
-        EXPECT_TRUE(DarstellungxCancellable(cancellable.image, inputs, cancellable.state, never));
-        EXPECT_EQ(cancellable.image, plain.image);
-        EXPECT_EQ(cancellable.state.Points[1].y, plain.state.Points[1].y);
+        EXPECT_TRUE(DarstellungxCancellable(picture, inputs, state, never));
+        EXPECT_EQ(PictureImage(picture), plain.image);
+        EXPECT_EQ(state.Points[1].y, plain.state.Points[1].y);
         EXPECT_TRUE(SnapshotEvaluatorState() == afterPlain);
     }
 }
 
 TEST(PassCancellation, ACancelledPassLeavesTheEvaluatorStateAsItFoundIt) {
     const TPassInputs inputs = SlowInputs(254);
-    QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
+    TPlotPicture picture;
     TPlotRunState state;
     for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(30)}) {
         SCOPED_TRACE(delay.count());
@@ -76,7 +77,7 @@ TEST(PassCancellation, ACancelledPassLeavesTheEvaluatorStateAsItFoundIt) {
             std::this_thread::sleep_for(delay);
             cancel = true;
         });
-        EXPECT_FALSE(DarstellungxCancellable(bitmap, inputs, state, cancel));
+        EXPECT_FALSE(DarstellungxCancellable(picture, inputs, state, cancel));
         canceller.join();
         EXPECT_TRUE(SnapshotEvaluatorState() == before);
     }

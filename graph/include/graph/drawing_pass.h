@@ -5,6 +5,7 @@
 // for the whole program.
 
 #include "graph/pass_inputs.h"
+#include "graph/plot_picture.h"
 
 #include <QImage>
 #include <atomic>
@@ -24,8 +25,8 @@ void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& stat
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
                   const TFormulaEvaluator& evaluate, TSampling sampling);
 
-// The pass with EvaluateFormula that gives up once `cancel` is raised, from any thread: at
-// its next column, and its costly evaluation steps at once. It then returns false and leaves
-// the evaluator's state as it found it; the bitmap and `state` are unfinished.
-bool DarstellungxCancellable(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
+// The picture of the pass with EvaluateFormula, given up once `cancel` is raised, from any
+// thread: at its next column, and its costly evaluation steps at once. It then returns false
+// and leaves the evaluator's state as it found it; the picture and `state` are unfinished.
+bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
                              const std::atomic<bool>& cancel);

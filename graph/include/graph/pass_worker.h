@@ -4,6 +4,7 @@
 // one pass runs and one waits, and passes run in the order they were asked for.
 
 #include "graph/pass_inputs.h"
+#include "graph/plot_picture.h"
 
 #include <QImage>
 #include <atomic>
@@ -14,15 +15,19 @@
 #include <optional>
 #include <thread>
 
-// A pass to run: what it draws and the run state it starts from.
+// A pass to run: what it draws, the run state it starts from, and the scale of its bitmap
+// (the screen's device pixel ratio).
 struct TPassRequest {
     TPassInputs Inputs;
     TPlotRunState State;
     std::uint64_t Serial = 0;
+    double Scale = 1;
 };
 
-// A completed pass: its picture and the run state it wrote.
+// A completed pass: its picture, the bitmap of it at the requested scale, and the run state
+// it wrote.
 struct TPassResult {
+    TPlotPicture Picture;
     QImage Bitmap;
     TPlotRunState State;
     std::uint64_t Serial = 0;

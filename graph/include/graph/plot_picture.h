@@ -1,0 +1,97 @@
+#pragma once
+// What a drawing pass draws, as a plain description: the steps in the order the pass takes
+// them, in the plot's pixels. One back end rasterises it to the exact pixels of the window's
+// bitmap, another paints it with QPainter on any device, at any scale.
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+enum class TPenStyle : std::uint8_t { Solid, Dotted };
+
+struct TSetPen {
+    QColor Color;
+    TPenStyle Style = TPenStyle::Solid;
+};
+
+// No colour: a clear brush, which fills nothing and lets texts stand on what lies beneath.
+struct TSetBrush {
+    std::optional<QColor> Color;
+};
+
+struct TSetFont {
+    QFont Font;
+};
+
+struct TMoveTo {
+    QPoint Point;
+};
+
+// A line from the pen position to `Point`, without `Point` itself.
+struct TLineTo {
+    QPoint Point;
+};
+
+// One sample of a curve: its pixel, the row before rounding (for drawing at other scales;
+// unlimited, and infinite where the value is), and whether the pen draws a line to it or
+// only moves there.
+struct TCurveSample {
+    QPoint Point;
+    double ExactRow = 0;
+    bool Drawn = false;
+};
+
+// A sampled curve, as MoveTo and LineTo steps would draw it, one column after the other.
+struct TCurve {
+    std::vector<TCurveSample> Samples;
+};
+
+// Lines from (column, FromRow) to (column, ToRow) for each column, as one MoveTo and LineTo
+// each; the pen position stays.
+struct TVerticalLines {
+    std::vector<int> Columns;
+    int FromRow = 0;
+    int ToRow = 0;
+};
+
+// Boxes run from (Left, Top) to (Right, Bottom), right and bottom exclusive; the outline
+// takes the pen, the inside the brush.
+struct TBox {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+struct TRectangle {
+    TBox Box;
+};
+
+struct TEllipse {
+    TBox Box;
+};
+
+struct TPolygon {
+    std::vector<QPoint> Corners;
+};
+
+// Black text with its top-left corner at `TopLeft`, on the brush colour unless it is clear.
+struct TText {
+    QPoint TopLeft;
+    QString Text;
+};
+
+using TDrawStep = std::variant<TSetPen, TSetBrush, TSetFont, TMoveTo, TLineTo, TCurve,
+                               TVerticalLines, TRectangle, TEllipse, TPolygon, TText>;
+
+struct TPlotPicture {
+    QSize Size; // of the plot, in pixels
+    std::vector<TDrawStep> Steps;
+};
