@@ -88,7 +88,8 @@ double CurvatureAt(const TPlotContext& context, std::string_view formula, int co
     const double f0 = f(x);
     const double d1 = Rounded((static_cast<long double>(f1) - f0) / h);
     const double f2 = f(xPlus2H);
-    const double f1Again = f(xPlusH);
+    // In order, f(x + h) is asked for again; reused, it can only be the value just had.
+    const double f1Again = context.ValuesReused ? f1 : f(xPlusH);
     const double d2 = Rounded((static_cast<long double>(f2) - f1Again) / h);
     const double w = Rounded(std::sqrt(static_cast<long double>(d1) * d1 + 1));
     const double w3 = Rounded(static_cast<long double>(w) * w * w);

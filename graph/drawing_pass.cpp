@@ -52,6 +52,7 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
                          .RunState = state,
                          .Evaluate = source.Evaluate,
                          .EvaluateCurve = memo ? remembered : source.Evaluate,
+                         .ValuesReused = memo.has_value(),
                          .W = width,
                          .H = height,
                          .OriginRow = originRow,

@@ -12,6 +12,7 @@ struct TPlotContext {
     TPlotRunState& RunState;
     const TFormulaEvaluator& Evaluate;      // A and B, always evaluated
     const TFormulaEvaluator& EvaluateCurve; // the graph and the curvature, as TSampling says
+    bool ValuesReused = false;              // EvaluateCurve gives each abscissa one value
     int W = 0;
     int H = 0;
     int OriginRow = 0;
