@@ -2,6 +2,7 @@
 
 #include "eval_modes.h"
 #include "expr/fktint.h"
+#include "vellorind/version.h"
 
 #include <ostream>
 
@@ -12,7 +13,7 @@ constexpr std::string_view Usage =
     "  vellorind-eval [--] FORMULA X         value (%.17g) and status name\n"
     "  vellorind-eval --batch                lines X<TAB>FORMULA on stdin -> VALUE<TAB>STATUS\n"
     "  vellorind-eval --table [--] FORMULA FROM TO STEP   CSV table x,f(x),status\n"
-    "  vellorind-eval --help\n"
+    "  vellorind-eval --help | --version\n"
     "-- ends the options, so that a FORMULA may begin with --.\n"
     "X, FROM, TO, STEP: finite decimal numbers with a point that a double holds.\n"
     "Formulas are Windows-1252 text; UTF-8 with \xC3\x89, \xC2\xB7 or \xC3\xA9 is converted.\n"
@@ -48,6 +49,10 @@ int RunMode(std::span<const std::string> args, std::istream& in, std::ostream& o
             std::ostream& err) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << Usage;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "vellorind-eval " << VellorindVersion << '\n';
         return 0;
     }
     if (args.size() == 1 && args[0] == "--batch") return RunBatch(in, out, err);

@@ -155,7 +155,7 @@ TEST(EvalTool, WriteErrorEndsWithMessageAndStatus1) {
     const Case cases[] = {
         {{"X", "1"}, 0},  {{"X", "1"}, 2},
         {{"--batch"}, 4}, {{"--table", "X", "0", "1", "0.5"}, 20},
-        {{"--help"}, 10},
+        {{"--help"}, 10}, {{"--version"}, 5},
     };
     for (const auto& [args, room] : cases) {
         SCOPED_TRACE(args[0] + " " + std::to_string(room));
@@ -350,6 +350,7 @@ TEST(EvalTool, RejectsWrongUse) {
         {"--", "X"},
         {"--", "--", "X", "1"},
         {"--batch", "--"},
+        {"--version", "X"},
         {"--table", "--", "X", "0", "1"},
     };
     for (const auto& args : wrong) {
