@@ -1,8 +1,17 @@
+#include "command_line.h"
 #include "main_window.h"
 
 #include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
+    // --help and --version answer without a window, and so without a display.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const TCommandLine commandLine = ParseCommandLine(args);
+    if (const auto status = AnswerCommandLine(commandLine, std::cout, std::cerr)) return *status;
+
     // The layout is given in device pixels and must not grow with the screen's density.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
