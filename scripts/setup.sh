@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core)
 for set in "$@"; do
     case "$set" in
-    test) packages+=(libgtest-dev) ;;
+    test) packages+=(libgtest-dev desktop-file-utils appstream) ;;
     bench) packages+=(libbenchmark-dev libmuparser-dev pkg-config valgrind) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *)
