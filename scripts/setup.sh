@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core)
 for set in "$@"; do
     case "$set" in
-    test) packages+=(libgtest-dev desktop-file-utils appstream) ;;
+    test) packages+=(libgtest-dev desktop-file-utils appstream man-db) ;;
     bench) packages+=(libbenchmark-dev libmuparser-dev pkg-config valgrind) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *)
