@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build and run Vellorind; each set named as
-# an argument adds what it needs on top: test, bench, fuzz.
+# an argument adds what it needs on top: test, bench, fuzz, package.
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl-dev fonts-dejavu-core)
@@ -9,8 +9,9 @@ for set in "$@"; do
     test) packages+=(libgtest-dev desktop-file-utils appstream man-db) ;;
     bench) packages+=(libbenchmark-dev libmuparser-dev pkg-config valgrind) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    package) packages+=(dpkg-dev file lintian) ;;
     *)
-        echo "setup.sh: unknown set '$set' (test, bench, fuzz)" >&2
+        echo "setup.sh: unknown set '$set' (test, bench, fuzz, package)" >&2
         exit 2
         ;;
     esac
