@@ -118,6 +118,8 @@ double ArcSineAngle(double v) {
     return DomainError();
 }
 
+// arccos(cos v), the whole step extended: v - pi and its cosine rounded to doubles would leave
+// 6.1e-17 at the corners SZ(0), SZ(2 pi), ... where 0 belongs.
 double TriangleWave(double v) {
-    return static_cast<double>(std::asin(PlatformCos(static_cast<double>(v - Pi))) + Pi / 2);
+    return static_cast<double>(std::asin(PlatformCosExtended(v - Pi)) + Pi / 2);
 }

@@ -76,6 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"SIN(" + Huge + ")", 0, 0, esOk}, FormulaCase{"SZ(1)", 0, 1, esOk, Near},
         FormulaCase{"SZ(4)", 0, 2 * Pi - 4, esOk, Near}, FormulaCase{"SZ(0-1)", 0, 1, esOk, Near}));
 
+// SZ(x) = arccos(cos x): 0 at even multiples of pi, pi at odd ones, to the last bit. A residue
+// there would grow without bound in a negative power.
+INSTANTIATE_TEST_SUITE_P(
+    TriangleWaveCorners, ElementaryCases,
+    testing::Values(FormulaCase{"SZ(X)", 0, 0, esOk}, FormulaCase{"SZ(X)", Pi, Pi, esOk},
+                    FormulaCase{"SZ(X)", 2 * Pi, 0, esOk}, FormulaCase{"SZ(X)", -Pi, Pi, esOk},
+                    FormulaCase{"SZ(X)", -2 * Pi, 0, esOk}, FormulaCase{"SZ(X)", 3 * Pi, Pi, esOk},
+                    FormulaCase{"SZ(X)", 4 * Pi, 0, esOk}, FormulaCase{"SZ(X)", 100 * Pi, 0, esOk},
+                    FormulaCase{"SZ(0)", 0, 0, esOk}, FormulaCase{"SZ(2*PI)", 0, 0, esOk},
+                    FormulaCase{"SZ(PI)", 0, Pi, esOk}, FormulaCase{"SZ(X)", Pi / 2, Pi / 2, esOk},
+                    // 2 pi - 3 pi/2 for the double nearest 3 pi/2, correctly rounded.
+                    FormulaCase{"SZ(X)", 3 * Pi / 2, std::nextafter(Pi / 2, 2.0), esOk},
+                    FormulaCase{"SZ(X)^(0-7)", 0, 0, esOk},
+                    FormulaCase{"SZ(\xE9^X)", -7, 0, esSyntax}));
+
 INSTANTIATE_TEST_SUITE_P(
     InverseTrigonometric, ElementaryCases,
     testing::Values(

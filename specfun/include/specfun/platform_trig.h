@@ -13,3 +13,8 @@ inline double PlatformSin(double x) {
 inline double PlatformCos(double x) {
     return std::abs(x) >= TrigArgumentLimit ? 0.0 : std::cos(x);
 }
+
+// Cosine of an extended intermediate, unrounded and with the same limit.
+inline long double PlatformCosExtended(long double x) {
+    return std::abs(x) >= TrigArgumentLimit ? 0.0L : std::cos(x);
+}
