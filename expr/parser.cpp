@@ -4,6 +4,7 @@
 #include "eval_limits.h"
 #include "keywords.h"
 #include "program_recorder.h"
+#include "reading_log.h"
 #include "scanner.h"
 
 #include <cmath>
@@ -13,6 +14,13 @@ namespace {
 
 template <class Backend>
 using ValueOf = typename Backend::Value;
+
+// Only a back end that diagnoses the text is told what the reading meets; for the others the
+// notices vanish when compiled.
+template <class Backend>
+void Notice(Backend& backend, const TReadingEvent& event) {
+    if constexpr (requires { backend.Notice(event); }) backend.Notice(event);
+}
 
 bool IsFunctionLetter(int c) {
     return (c >= 'A' && c <= 'J') || (c >= 'L' && c <= 'O') || c == 'S' || c == 'T' || c == 'V' ||
@@ -63,7 +71,10 @@ ValueOf<Backend> ReadSimpleFactor(TEvalContext& context, Backend& backend, int c
 // leave the argument unread.
 template <class Backend>
 ValueOf<Backend> ParseFunction(TEvalContext& context, Backend& backend) {
+    const auto at = context.position;
     const int code = LookUpFunction(context);
+    Notice(backend, {IsKeywordCode(code) ? TReadingEvent::KeywordName : TReadingEvent::UnknownName,
+                     at, context.position});
     if (code == 0) backend.SyntaxError();
     if (!IsKeywordCode(code)) return backend.Failed();
     const auto argument = ParseExpression(context, backend);
@@ -83,6 +94,7 @@ ValueOf<Backend> ParseBracketOrFunction(TEvalContext& context, Backend& backend,
 // Nesting too deep for the stack: the formula is read as if it ended before this opener.
 template <class Backend>
 ValueOf<Backend> CutTextHere(TEvalContext& context, Backend& backend) {
+    Notice(backend, {TReadingEvent::TooDeep, context.position});
     context.text.resize(static_cast<std::size_t>(context.position - 1));
     context.length = context.position - 1;
     return backend.Failed();
@@ -97,20 +109,49 @@ ValueOf<Backend> ParseNested(TEvalContext& context, Backend& backend, int opener
     return v;
 }
 
+template <class Backend>
+ValueOf<Backend> ParseNumeral(TEvalContext& context, Backend& backend) {
+    const auto at = context.position;
+    const double v = ReadNumber(context);
+    Notice(backend, {TReadingEvent::Numeral, at, context.position});
+    return backend.Number(v);
+}
+
+template <class Backend>
+ValueOf<Backend> ParseKConstant(TEvalContext& context, Backend& backend) {
+    Notice(backend, {TReadingEvent::KConstant, context.position});
+    return backend.Number(ReadKConstant(context));
+}
+
 // A number, constant, variable, bracketed expression or function application.
 template <class Backend>
 ValueOf<Backend> ParseFactor(TEvalContext& context, Backend& backend) {
     const int c = CurrentChar(context);
-    if ((c >= '0' && c <= '9') || c == '.') return backend.Number(ReadNumber(context));
+    if ((c >= '0' && c <= '9') || c == '.') return ParseNumeral(context, backend);
     if (OpensNesting(c)) return ParseNested(context, backend, c);
     switch (c) {
-    case 'K': return backend.Number(ReadKConstant(context));
+    case 'K': return ParseKConstant(context, backend);
     case 'P': return ReadP(context, backend);
     case 'Q':
     case 'R':
     case 'X':
     case EulerSign: return ReadSimpleFactor(context, backend, c);
-    default: return backend.Failed(); // position stays: the character is read next
+    default: // position stays: the character is read next
+        Notice(backend, {TReadingEvent::NoOperand, context.position});
+        return backend.Failed();
+    }
+}
+
+// The operator after an operand into the lookahead; a character that is none is a syntax error.
+template <class Backend>
+void ParseOperator(TEvalContext& context, Backend& backend) {
+    const auto at = context.position;
+    if (!ReadOperator(context)) {
+        Notice(backend, {TReadingEvent::NoOperator, at});
+        backend.SyntaxError();
+    } else if (context.lookaheadPrecedence == 0) {
+        const auto kind = context.position > at ? TReadingEvent::Closer : TReadingEvent::TextEnd;
+        Notice(backend, {kind, at, 0, context.nestingDepth});
     }
 }
 
@@ -124,7 +165,7 @@ ValueOf<Backend> ParseOperand(TEvalContext& context, Backend& backend) {
     if (negated) ++context.position;
     auto v = ParseFactor(context, backend);
     if (negated) v = backend.Negate(v);
-    if (!ReadOperator(context)) backend.SyntaxError();
+    ParseOperator(context, backend);
     while (context.lookaheadPrecedence > context.levelPrecedence) {
         v = ApplyOperatorLevel(context, backend, v);
     }
@@ -150,6 +191,11 @@ ValueOf<Backend> ApplyOperatorLevel(TEvalContext& context, Backend& backend,
 
 } // namespace
 
+bool StartsOperand(int c) {
+    return (c >= '0' && c <= '9') || c == '.' || OpensNesting(c) || c == 'K' || c == 'P' ||
+           c == 'Q' || c == 'R' || c == 'X' || c == EulerSign;
+}
+
 template <class Backend>
 ValueOf<Backend> ParseExpression(TEvalContext& context, Backend& backend) {
     auto v = ParseOperand(context, backend);
@@ -160,3 +206,4 @@ ValueOf<Backend> ParseExpression(TEvalContext& context, Backend& backend) {
 
 template double ParseExpression(TEvalContext&, TDirectEvaluation&);
 template TProgramRecorder::Value ParseExpression(TEvalContext&, TProgramRecorder&);
+template TReadingLog::Value ParseExpression(TEvalContext&, TReadingLog&);
