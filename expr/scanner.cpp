@@ -45,12 +45,17 @@ double DecimalValue(std::string_view numeral) {
     return atLeastOne ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
-// A second point or an é spoils the numeral: the digits before it then count as a whole
-// number with the point ignored ("1.2.3" is 12).
-double NumeralValue(std::string_view run) {
+// Where a second point or an é spoils the numeral; npos if nothing does.
+std::size_t SpoilerOf(std::string_view run) {
     const auto point = run.find('.');
     const auto secondPoint = point == std::string_view::npos ? point : run.find('.', point + 1);
-    const auto spoiler = std::min(secondPoint, run.find(static_cast<char>(AccentedE)));
+    return std::min(secondPoint, run.find(static_cast<char>(AccentedE)));
+}
+
+// A spoiled numeral's digits before the spoiler count as a whole number with the point
+// ignored ("1.2.3" is 12).
+double NumeralValue(std::string_view run) {
+    const auto spoiler = SpoilerOf(run);
     if (spoiler == std::string_view::npos) {
         return run == "." ? 0.0 : DecimalValue(run);
     }
@@ -59,7 +64,8 @@ double NumeralValue(std::string_view run) {
     return digits.empty() ? 0.0 : DecimalValue(digits);
 }
 
-// Precedence of an operator character; -1 for a character that is no operator.
+} // namespace
+
 int PrecedenceOf(int c) {
     switch (c) {
     case '+':
@@ -83,8 +89,6 @@ int PrecedenceOf(int c) {
     }
 }
 
-} // namespace
-
 std::string NormaliseFormula(std::string_view text) {
     std::string normalised(text);
     if (normalised.empty()) return normalised;
@@ -94,6 +98,24 @@ std::string NormaliseFormula(std::string_view text) {
     if (normalised.front() == '+') normalised.insert(0, 1, '0');
     BindMinusBeforePowers(normalised);
     return normalised;
+}
+
+std::vector<std::size_t> TypedPositions(std::string_view text, std::string_view normalised) {
+    std::vector<std::size_t> positions;
+    positions.reserve(normalised.size());
+    std::size_t at = 0; // 0-based in `text`
+    for (const char c : normalised) {
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+        positions.push_back(at + 1);
+        // An inserted 0 is followed by the sign it stands for, never by a typed 0.
+        if (at < text.size() && (text[at] == c || (text[at] == ',' && c == '.'))) ++at;
+    }
+    return positions;
+}
+
+bool ReadsAsWritten(std::string_view numeral) {
+    return SpoilerOf(numeral) == std::string_view::npos && numeral != ".";
 }
 
 double ReadNumber(TEvalContext& context) {

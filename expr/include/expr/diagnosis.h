@@ -1,0 +1,47 @@
+#pragma once
+// What is wrong with a formula, found by reading it the way the evaluator does. It evaluates
+// nothing: EvalStatus, ParamP and the random numbers stay as they are.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class TDiagnosisKind : std::uint8_t {
+    EmptyFormula,           // nothing but blanks (esSyntax)
+    UnknownCharacter,       // `text` is no character of the language at this place (esSyntax)
+    UnknownFunction,        // `text`, the letters of the name read, selects no keyword (esSyntax)
+    FunctionWithoutBracket, // `text` names a keyword, but no "(" follows (esSyntax)
+    NumberWithExponent,     // "E" follows the number `before`; `replacement` is its value
+    MalformedNumber,        // `text` has a second point or an é, or no digit: read otherwise
+    UnknownConstant,        // `text` is K and a character other than 0 to 6: read as K0 or 0
+    MissingOperator,        // `before` and `text` follow each other with no operator
+    MissingOperand,         // an operator or bracket `text` stands where an operand belongs
+    PowerWithStars,         // "**" ("^" is the power); an operand is missing between them
+    DanglingEnd,            // the text ends after `text` with no operand to follow
+    SurplusBracket,         // `text` closes no bracket; the rest is not read
+    TooDeep,                // brackets nested deeper than the evaluator reads; the rest is not
+    TextCut,                // the text is not read on from here: it is too long after a "(-X^"
+};
+
+struct TFormulaDiagnosis {
+    TDiagnosisKind kind;
+    std::size_t position = 0;  // 1-based byte of the text as typed; 0 for an empty formula
+    std::string text{};        // the bytes concerned, as typed
+    std::string before{};      // the bytes before them, where the kind names them
+    char32_t typed = 0;        // UnknownCharacter: the character typed there, if the caller said
+    std::string replacement{}; // what to write instead, as formula text (UTF-8); empty if unknown
+};
+
+// The first thing wrong with `text` (Windows-1252 bytes, as EvaluateFormula takes them), in
+// the order of reading; nothing for a formula that reads in full as written. Characters outside
+// the code page reach the text as '?': `typed`, the text the user typed with one character for
+// each byte, names them (it is ignored if its length differs).
+//
+// The evaluator never reads the last character as an operator, takes any closing bracket for
+// any other and needs no final one, so "X+" reads as X and "(X+1" as X+1. Such a text is
+// diagnosed where the evaluator reads something other than what is written (a last "+" or an
+// unmatched ")"), and left alone where it reads what is meant (a missing ")").
+std::optional<TFormulaDiagnosis> DiagnoseFormula(std::string_view text,
+                                                 std::u32string_view typed = {});
