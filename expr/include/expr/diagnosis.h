@@ -1,6 +1,7 @@
 #pragma once
 // What is wrong with a formula, found by reading it the way the evaluator does. It evaluates
-// nothing: EvalStatus, ParamP and the random numbers stay as they are.
+// nothing: EvalStatus, ParamP and the random numbers stay as they are. The messages for the
+// user are in format/diagnosis_text.h.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // How often a formula failed over the abscissas a caller evaluated it at, a drawing pass or a
-// table, from the statuses the evaluations left.
+// table, from the statuses the evaluations left. The message for the user is in
+// format/diagnosis_text.h.
 
 #include "expr/fktint.h"
 
