@@ -1,0 +1,43 @@
+#include "abscissa_rows.h"
+
+#include "eval_modes.h"
+#include "eval_tool.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Most rows a run may have.
+constexpr double MaxRows = 1e6;
+
+// FROM, TO and STEP as numbers, or why one of them is none.
+std::variant<std::array<double, 3>, std::string> ReadRange(std::span<const std::string> range) {
+    constexpr std::array<std::string_view, 3> names = {"FROM", "TO", "STEP"};
+    std::array<double, 3> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto number = ParseAbscissa(range[i]);
+        if (!number) return NumberComplaint(names[i], range[i]);
+        numbers[i] = *number;
+    }
+    return numbers;
+}
+
+std::variant<AbscissaRows, std::string> Rows(double from, double to, double step) {
+    if (from == to) return AbscissaRows{from, step, 0};
+    if (step == 0) return "STEP is 0";
+    const double span = (to - from) / step;
+    if (!(span >= 0)) return "STEP does not lead from FROM to TO";
+    const double lastRow = std::floor(span + 1e-9);
+    if (!(lastRow < MaxRows)) return "too many rows (at most 1000000)";
+    return AbscissaRows{from, step, lastRow};
+}
+
+} // namespace
+
+std::variant<AbscissaRows, std::string> ReadRows(std::span<const std::string> range) {
+    const auto numbers = ReadRange(range);
+    if (const auto* fault = std::get_if<std::string>(&numbers)) return *fault;
+    const auto [from, to, step] = std::get<std::array<double, 3>>(numbers);
+    return Rows(from, to, step);
+}
