@@ -28,3 +28,9 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err);
 
 // --table with its operands FORMULA FROM TO STEP.
 int RunTable(std::span<const std::string> operands, std::ostream& out, std::ostream& err);
+
+// Exit status of --check for a formula with a fault or with abscissas where it fails.
+constexpr int ExitFaultFound = 1;
+
+// --check with its operands FORMULA, or FORMULA --range FROM TO STEP.
+int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostream& err);

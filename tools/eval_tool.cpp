@@ -13,6 +13,7 @@ constexpr std::string_view Usage =
     "  vellorind-eval [--] FORMULA X         value (%.17g) and status name\n"
     "  vellorind-eval --batch                lines X<TAB>FORMULA on stdin -> VALUE<TAB>STATUS\n"
     "  vellorind-eval --table [--] FORMULA FROM TO STEP   CSV table x,f(x),status\n"
+    "  vellorind-eval --check [--] FORMULA [--range FROM TO STEP]   what is wrong with FORMULA\n"
     "  vellorind-eval --help | --version\n"
     "-- ends the options, so that a FORMULA may begin with --.\n"
     "X, FROM, TO, STEP: finite decimal numbers with a point that a double holds.\n"
@@ -23,12 +24,22 @@ constexpr std::string_view Usage =
     "  start is skipped.\n"
     "--table evaluates at x = FROM + k*STEP, k = 0, 1, ... up to TO, and prints x with %.17g\n"
     "  as evaluated.\n"
+    "--check reads FORMULA as the program does and prints its first fault, with the position\n"
+    "  in FORMULA, as the program's message in German, or that it is in order. With --range it\n"
+    "  also evaluates at the x of --table and prints the share of x where f fails (esDomain,\n"
+    "  esRange, esSyntax) and one of them.\n"
     "Exit status: 0 done, 1 read or write error, 2 wrong use or malformed input (a malformed\n"
-    "  line stops --batch after the answers before it).\n";
+    "  line stops --batch after the answers before it). --check: 0 in order, 1 a fault or an x\n"
+    "  where f fails (or a write error).\n";
 
 // The operands: the arguments after a leading "--", which ends the options.
 std::span<const std::string> Operands(std::span<const std::string> args) {
     return !args.empty() && args[0] == "--" ? args.subspan(1) : args;
+}
+
+// FORMULA, or FORMULA --range FROM TO STEP.
+bool IsCheck(std::span<const std::string> operands) {
+    return operands.size() == 1 || (operands.size() == 5 && operands[1] == "--range");
 }
 
 // FORMULA X, or -- FORMULA X for a formula that begins with "--".
@@ -58,6 +69,9 @@ int RunMode(std::span<const std::string> args, std::istream& in, std::ostream& o
     if (args.size() == 1 && args[0] == "--batch") return RunBatch(in, out, err);
     if (!args.empty() && args[0] == "--table" && Operands(args.subspan(1)).size() == 4) {
         return RunTable(Operands(args.subspan(1)), out, err);
+    }
+    if (!args.empty() && args[0] == "--check" && IsCheck(Operands(args.subspan(1)))) {
+        return RunCheck(Operands(args.subspan(1)), out, err);
     }
     if (IsSingle(args)) return RunSingle(Operands(args), out, err);
     err << Usage;

@@ -23,3 +23,7 @@ AbscissaFault AbscissaFaultOf(std::string_view text);
 // The formula as the evaluator reads it: Windows-1252 bytes. Valid UTF-8 that contains É, ·
 // or é is converted (characters outside the code page become '?'); anything else stays as it is.
 std::string FormulaBytes(std::string_view typed);
+
+// The character typed at each byte of FormulaBytes(typed), which names the characters the
+// formula cannot hold; nothing if `typed` is no UTF-8.
+std::u32string TypedCharacters(std::string_view typed);

@@ -26,3 +26,15 @@ std::string FormulaBytes(std::string_view typed) {
     if (!MentionsFormulaLetters(typed)) return std::string(typed);
     return Utf8ToWindows1252(typed).value_or(std::string(typed));
 }
+
+std::u32string TypedCharacters(std::string_view typed) {
+    const bool converted = MentionsFormulaLetters(typed);
+    std::u32string characters;
+    for (std::size_t at = 0; at < typed.size();) {
+        const auto start = at;
+        const auto code = DecodeUtf8(typed, at);
+        if (!code) return {};
+        characters.append(converted ? 1 : at - start, *code); // kept bytes all stand for it
+    }
+    return characters;
+}

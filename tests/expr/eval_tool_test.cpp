@@ -153,9 +153,13 @@ TEST(EvalTool, WriteErrorEndsWithMessageAndStatus1) {
         std::size_t room;
     };
     const Case cases[] = {
-        {{"X", "1"}, 0},  {{"X", "1"}, 2},
-        {{"--batch"}, 4}, {{"--table", "X", "0", "1", "0.5"}, 20},
-        {{"--help"}, 10}, {{"--version"}, 5},
+        {{"X", "1"}, 0},
+        {{"X", "1"}, 2},
+        {{"--batch"}, 4},
+        {{"--table", "X", "0", "1", "0.5"}, 20},
+        {{"--help"}, 10},
+        {{"--version"}, 5},
+        {{"--check", "X", "--range", "0", "1", "0.5"}, 5},
     };
     for (const auto& [args, room] : cases) {
         SCOPED_TRACE(args[0] + " " + std::to_string(room));
@@ -352,6 +356,11 @@ TEST(EvalTool, RejectsWrongUse) {
         {"--batch", "--"},
         {"--version", "X"},
         {"--table", "--", "X", "0", "1"},
+        {"--check"},
+        {"--check", "X", "--range", "0", "1"},
+        {"--check", "X", "0", "1", "0.5", "2"},
+        {"--check", "X", "--range", "0", "1", "0"},
+        {"--check", "X", "--range", "0", "1", "x"},
     };
     for (const auto& args : wrong) {
         SCOPED_TRACE(args.empty() ? "" : args[0]);
@@ -360,6 +369,69 @@ TEST(EvalTool, RejectsWrongUse) {
         EXPECT_FALSE(run.err.empty());
     }
     EXPECT_EQ(RunTool({"--help"}).exitStatus, 0);
+}
+
+TEST(EvalTool, CheckPrintsTheDiagnosisAndExits1ForAFault) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitStatus;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"--check", "X*SIN(X+1)"}, 0, "Die Formel ist in Ordnung\n"},
+        {{"--check", "SINN(X)"}, 1, "Unbekannte Funktion \u201ESINN\u201C an Stelle 1\n"},
+        {{"--check", "X)+1"}, 1, "\u00DCberz\u00E4hlige Klammer \u201E)\u201C an Stelle 2\n"},
+        {{"--check", ""}, 1, "Die Formel ist leer\n"},
+        {{"--check", "--", "--X"}, 0, "Die Formel ist in Ordnung\n"},
+        // Kept as UTF-8 bytes, and converted along with an É: either way named as typed.
+        {{"--check", "\u03C0*X"},
+         1,
+         "Unbekanntes Zeichen \u201E\u03C0\u201C an Stelle 1 \u2013 f\u00FCr \u03C0 schreibe "
+         "PI\n"},
+        {{"--check", "\u00C9^\u221AX"},
+         1,
+         "Unbekanntes Zeichen \u201E\u221A\u201C an Stelle 3 \u2013 f\u00FCr \u221A schreibe "
+         "SQRT(\u2026)\n"},
+        {{"--check", "2X", "--range", "0", "1", "0.5"},
+         1,
+         "Zwischen \u201E2\u201C und \u201EX\u201C an Stelle 2 fehlt ein Operator\n"},
+        {{"--check", "LN(X)", "--range", "-1", "1", "0.5"},
+         1,
+         "Die Formel ist in Ordnung\n"
+         "f ist f\u00FCr 60 % der x nicht definiert (z. B. x = \u22121)\n"},
+        {{"--check", "1/X", "--range", "1", "-1", "-0.5"},
+         1,
+         "Die Formel ist in Ordnung\n"
+         "f ist f\u00FCr 20 % der x nicht definiert (z. B. x = 0)\n"},
+        {{"--check", "INT(X)+SQRT(X)", "--range", "0", "2", "0.25"},
+         0,
+         "Die Formel ist in Ordnung\n"},
+    };
+    for (const auto& [args, exitStatus, out] : cases) {
+        SCOPED_TRACE(args[1]);
+        const auto run = RunTool(args);
+        EXPECT_EQ(run.exitStatus, exitStatus);
+        EXPECT_EQ(run.out, out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(TypedCharacters, NamesTheCharacterAtEachByteOfTheFormula) {
+    struct Case {
+        const char* typed;
+        std::u32string characters;
+    };
+    const Case cases[] = {
+        {"X*2", U"X*2"},
+        {"\u03C0*X", U"\u03C0\u03C0*X"},     // kept: both bytes of the pi stand for it
+        {"\u00C9^\u03C0", U"\u00C9^\u03C0"}, // converted: one byte for each
+        {"\xCF", U""},                       // no UTF-8
+    };
+    for (const auto& [typed, characters] : cases) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(TypedCharacters(typed), characters);
+        EXPECT_TRUE(characters.empty() || FormulaBytes(typed).size() == characters.size());
+    }
 }
 
 TEST(FormulaBytes, ConvertsOnlyValidUtf8WithFormulaLetters) {

@@ -1,0 +1,51 @@
+#include "abscissa_rows.h"
+#include "eval_modes.h"
+#include "eval_tool.h"
+#include "expr/diagnosis.h"
+#include "expr/fktint.h"
+#include "expr/sample_failures.h"
+#include "format/diagnosis_text.h"
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// The formula's diagnosis, or that it has none; true if it has one.
+bool WriteDiagnosis(const std::string& typed, std::ostream& out) {
+    const auto diagnosis = DiagnoseFormula(FormulaBytes(typed), TypedCharacters(typed));
+    out << (diagnosis ? GermanDiagnosisText(*diagnosis) : GermanSoundFormulaText()) << '\n';
+    return diagnosis.has_value();
+}
+
+TSampleFailures Failures(const std::string& formula, const AbscissaRows& rows) {
+    std::vector<TSample> samples;
+    for (double row = 0; row <= rows.lastRow; ++row) {
+        const double x = rows.At(row);
+        EvaluateFormula(formula, x);
+        samples.push_back({x, EvaluatorState.EvalStatus});
+    }
+    return CountFailures(samples);
+}
+
+// Where the formula fails over the rows, if it does anywhere; true if it does.
+bool WriteFailures(const std::string& typed, const AbscissaRows& rows, std::ostream& out) {
+    const auto failures = Failures(FormulaBytes(typed), rows);
+    if (failures.failed > 0) out << GermanFailuresText(failures) << '\n';
+    return failures.failed > 0;
+}
+
+} // namespace
+
+int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
+    std::optional<AbscissaRows> range;
+    if (operands.size() > 1) {
+        const auto rows = ReadRows(operands.subspan(2));
+        if (const auto* fault = std::get_if<std::string>(&rows)) return Fail(out, err, *fault);
+        range = std::get<AbscissaRows>(rows);
+    }
+    const bool faulty = WriteDiagnosis(operands[0], out);
+    const bool failing = range && WriteFailures(operands[0], *range, out);
+    return faulty || failing ? ExitFaultFound : 0;
+}
