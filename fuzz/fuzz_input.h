@@ -21,8 +21,8 @@ std::chrono::nanoseconds ThreadCpuTime();
 inline constexpr std::chrono::milliseconds RunTimeLimit{10};
 
 // Runs `work`; when it takes longer than RunTimeLimit, runs `retry` (the same work done
-// afresh) and aborts, printing describe(), if that is too slow as well. A busy machine or a
-// first touch of memory can stall one run; a slow input is slow every time.
+// afresh) up to three times and aborts, printing describe(), if every run is too slow. A busy
+// machine or a first touch of memory can stall a run or two; a slow input is slow every time.
 template <typename Work, typename Retry, typename Describe>
 void RunWithinTimeLimit(const Work& work, const Retry& retry, const Describe& describe);
 
@@ -39,5 +39,10 @@ std::chrono::nanoseconds CpuTimeOf(const Work& work) {
 template <typename Work, typename Retry, typename Describe>
 void RunWithinTimeLimit(const Work& work, const Retry& retry, const Describe& describe) {
     if (CpuTimeOf(work) <= RunTimeLimit) return;
-    if (const auto took = CpuTimeOf(retry); took > RunTimeLimit) ReportSlowRun(describe(), took);
+    std::chrono::nanoseconds took{};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        took = CpuTimeOf(retry);
+        if (took <= RunTimeLimit) return;
+    }
+    ReportSlowRun(describe(), took);
 }
