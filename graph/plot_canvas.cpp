@@ -1,5 +1,7 @@
 #include "plot_canvas.h"
 
+#include "shaped_texts.h"
+
 #include <QFontMetrics>
 #include <QRect>
 #include <algorithm>
@@ -193,6 +195,7 @@ void PlotCanvas::SetFont(const QFont& font) {
     const QFontMetrics metrics(font, &image_);
     fontAscent_ = metrics.ascent();
     fontHeight_ = metrics.height();
+    shapingKey_ = ShapingKey(font, image_);
 }
 
 void PlotCanvas::MoveTo(QPoint point) {
@@ -343,5 +346,8 @@ void PlotCanvas::TextOut(QPoint topLeft, const QString& text) {
         painter_.setPen(QPen(Qt::black));
         painterPenIsText_ = true;
     }
-    painter_.drawText(QPoint(topLeft.x(), topLeft.y() + fontAscent_), text);
+    const TShapedText shaped = ShapedText(text, painter_.font(), &image_, shapingKey_);
+    const QPointF lineTop(topLeft.x(), topLeft.y() + fontAscent_ - shaped.Ascent);
+    for (const QGlyphRun& run : shaped.Runs)
+        painter_.drawGlyphRun(lineTop, run);
 }

@@ -89,6 +89,7 @@ class PlotCanvas {
     QPoint penPosition_;
     int fontAscent_ = 0; // of the painter's font on this image
     int fontHeight_ = 0;
+    QString shapingKey_; // of the painter's font on this image
     bool painterPenIsText_ = false;
     std::optional<TPendingBackground> background_;
 };
