@@ -1,6 +1,7 @@
 #include "curves.h"
 
 #include "coordinates.h"
+#include "pass_samples.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,13 @@ double Rounded(long double value) {
 void DrawGraph(TPlotContext& context) {
     const std::string_view formula = context.Inputs.Formula;
     const auto f = [&](int column) {
-        return context.EvaluateCurve(formula, WorldX(column, context.OriginColumn));
+        const double value = context.EvaluateCurve(formula, WorldX(column, context.OriginColumn));
+        if (context.Samples != nullptr && context.Samples->Holds(column)) {
+            const std::size_t at = TPassSamples::Index(column);
+            context.Samples->F[at] = value;
+            context.Samples->Status[at] = EvaluatorState.EvalStatus;
+        }
+        return value;
     };
     context.Canvas.SetPen(QColor(0, 0, 255));
     CurveTrace trace(context, context.W);
@@ -71,14 +78,24 @@ void DrawCurvature(TPlotContext& context) {
     const std::string_view formula = context.Inputs.Formula;
     const int lastColumn = context.CB2 ? context.W : context.OriginColumn + context.TrackPos1;
     context.Canvas.SetPen(QColor(255, 0, 0));
+    const auto kappa = [&](int column) {
+        const TCurvature curvature = CurvatureAt(context, formula, column);
+        if (context.Samples != nullptr && context.Samples->Holds(column)) {
+            const std::size_t at = TPassSamples::Index(column);
+            context.Samples->Kappa[at] = curvature.Kappa;
+            context.Samples->Slope[at] = curvature.D1;
+            context.Samples->HasKappa[at] = 1;
+        }
+        return curvature.Kappa;
+    };
     CurveTrace trace(context, lastColumn);
-    trace.Start(-1, CurvatureAt(context, formula, -1));
+    trace.Start(-1, kappa(-1));
     for (int c = -1; c <= lastColumn && !context.Cancelled(); ++c)
-        trace.Continue(c, CurvatureAt(context, formula, c));
+        trace.Continue(c, kappa(c));
     trace.Finish();
 }
 
-double CurvatureAt(const TPlotContext& context, std::string_view formula, int column) {
+TCurvature CurvatureAt(const TPlotContext& context, std::string_view formula, int column) {
     const auto f = [&](double x) { return context.EvaluateCurve(formula, x); };
     const long double h = StepH;
     const double x = WorldX(column, context.OriginColumn);
@@ -86,12 +103,17 @@ double CurvatureAt(const TPlotContext& context, std::string_view formula, int co
     const double xPlus2H = Rounded(x + 2 * h);
     const double f1 = f(xPlusH);
     const double f0 = f(x);
-    const double d1 = Rounded((static_cast<long double>(f1) - f0) / h);
     const double f2 = f(xPlus2H);
     // In order, f(x + h) is asked for again; reused, it can only be the value just had.
     const double f1Again = context.ValuesReused ? f1 : f(xPlusH);
+    return CurvatureOfValues(f0, f1, f1Again, f2);
+}
+
+TCurvature CurvatureOfValues(double f0, double f1, double f1Again, double f2) {
+    const long double h = StepH;
+    const double d1 = Rounded((static_cast<long double>(f1) - f0) / h);
     const double d2 = Rounded((static_cast<long double>(f2) - f1Again) / h);
     const double w = Rounded(std::sqrt(static_cast<long double>(d1) * d1 + 1));
     const double w3 = Rounded(static_cast<long double>(w) * w * w);
-    return Rounded(((static_cast<long double>(d2) - d1) / h) / w3);
+    return {Rounded(((static_cast<long double>(d2) - d1) / h) / w3), d1};
 }

@@ -16,6 +16,15 @@ void DrawGraph(TPlotContext& context);
 // unless CB1 or CB2 is checked.
 void DrawCurvature(TPlotContext& context);
 
+// The curvature at a column and the forward quotient it starts from.
+struct TCurvature {
+    double Kappa = 0;
+    double D1 = 0;
+};
+
 // Signed curvature f'' / (1 + f'^2)^(3/2) at a column from forward differences; asks
 // EvaluateCurve for f at x + h, x, x + 2h, x + h, in this order.
-double CurvatureAt(const TPlotContext& context, std::string_view formula, int column);
+TCurvature CurvatureAt(const TPlotContext& context, std::string_view formula, int column);
+
+// The same from f at x, x + h (twice: as asked for first and again) and x + 2h.
+TCurvature CurvatureOfValues(double f0, double f1, double f1Again, double f2);

@@ -7,6 +7,7 @@
 #include "formula_side_effects.h"
 #include "graph/picture_painting.h"
 #include "graph_tangent_curvature.h"
+#include "pass_samples.h"
 #include "plot_background.h"
 #include "sample_memo.h"
 
@@ -28,7 +29,12 @@ struct TPassSource {
     const TFormulaEvaluator& Evaluate;
     TSampling Sampling;
     const std::atomic<bool>* Cancel = nullptr;
+    TPassReport* Report = nullptr;
 };
+
+bool AnyExtraShown(const TPassInputs& inputs) {
+    return inputs.OsculatingCircleShown || inputs.NormalShown || inputs.CurvaturePointsShown;
+}
 
 bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
              const TPassSource& source) {
@@ -47,6 +53,8 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
     const TFormulaEvaluator remembered = [&memo](std::string_view text, double x) {
         return (*memo)(text, x);
     };
+    std::optional<TPassSamples> samples;
+    if (AnyExtraShown(inputs)) samples.emplace(width);
     TPlotContext context{.Canvas = canvas,
                          .Inputs = inputs,
                          .RunState = state,
@@ -62,7 +70,9 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
                          .CB2 = inputs.CB2Checked,
                          .CB3 = inputs.CB3Checked,
                          .CB4 = inputs.CB4Checked,
-                         .Cancel = source.Cancel};
+                         .Cancel = source.Cancel,
+                         .Samples = samples ? &*samples : nullptr,
+                         .Report = source.Report};
     ClearCanvas(context);
     canvas.SetFont(PlotFont());
     if (inputs.GridShown) DrawGrid(context);
@@ -118,12 +128,14 @@ void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& stat
 }
 
 bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
-                             const std::atomic<bool>& cancel) {
+                             const std::atomic<bool>& cancel, TPassReport* report) {
     // Once cancelled, the evaluations still asked for return at once.
     const TFormulaEvaluator evaluate = [&cancel](std::string_view text, double x) {
         return cancel.load(std::memory_order_relaxed) ? 0.0 : EvaluateFormula(text, x);
     };
-    return RunPassInTurn(
-        picture, inputs, state,
-        {.Evaluate = evaluate, .Sampling = SamplingFor(inputs.Formula), .Cancel = &cancel});
+    return RunPassInTurn(picture, inputs, state,
+                         {.Evaluate = evaluate,
+                          .Sampling = SamplingFor(inputs.Formula),
+                          .Cancel = &cancel,
+                          .Report = report});
 }

@@ -2,6 +2,7 @@
 
 #include "coordinates.h"
 #include "curves.h"
+#include "extras.h"
 #include "graph/text_encoding.h"
 #include "point_markers.h"
 #include "result_texts.h"
@@ -33,7 +34,8 @@ TPointAB PlacePointsAB(TPlotContext& context) {
     return {yA, yB, ExactRow(scale, yA), ExactRow(scale, yB)};
 }
 
-void DrawResults(TPlotContext& context, const TPointAB& ab) {
+// The tangent's slope and intercept as the results show them, from the exact rows of A and B.
+TTangentAtA TangentAtA(const TPlotContext& context, const TPointAB& ab) {
     const TPlotPoints& points = context.RunState.Points;
     const int columnStep = points[2].x - points[1].x;
     const double slope =
@@ -42,8 +44,13 @@ void DrawResults(TPlotContext& context, const TPointAB& ab) {
         static_cast<double>((static_cast<long double>(ab.rhoB) - ab.rhoA) *
                                 AbscissaOfTrack(context.TrackPos1) / columnStep +
                             ab.yA);
-    context.Canvas.TextOut({10, 28}, QString::fromLatin1(SlopeText(slope)));
-    context.Canvas.TextOut({10, 46}, QString::fromLatin1(TangentEquationText(slope, intercept)));
+    return {slope, intercept};
+}
+
+void DrawResults(TPlotContext& context, const TTangentAtA& tangent) {
+    context.Canvas.TextOut({10, 28}, QString::fromLatin1(SlopeText(tangent.Slope)));
+    context.Canvas.TextOut(
+        {10, 46}, QString::fromLatin1(TangentEquationText(tangent.Slope, tangent.Intercept)));
 }
 
 } // namespace
@@ -62,6 +69,13 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     context.Canvas.SetPen(QColor(255, 0, 0));
     context.Canvas.ClearBrush();
     context.Canvas.TextOut({10, 10}, "Y = " + FromCp1252(context.Inputs.Formula));
-    if (context.CB3) DrawResults(context, ab);
+    const TTangentAtA tangent = TangentAtA(context, ab);
+    if (context.CB3) DrawResults(context, tangent);
+    DrawExtras(context, {.Column = context.OriginColumn + context.TrackPos1,
+                         .X = AbscissaOfTrack(context.TrackPos1),
+                         .Y = ab.yA,
+                         .RhoA = ab.rhoA,
+                         .RhoB = ab.rhoB,
+                         .Tangent = tangent});
     DrawPointMarkers(context);
 }

@@ -64,6 +64,18 @@ class TPicturePainter {
             }
         }
     }
+    void operator()(const TPolyline& step) {
+        Flush();
+        for (std::size_t i = 0; i < step.Points.size(); ++i) {
+            const QPointF at =
+                Centre(QPointF(Limited(step.Points[i].x()), Limited(step.Points[i].y())));
+            if (i == 0) {
+                path_ = QPainterPath(at);
+            } else {
+                path_.lineTo(at);
+            }
+        }
+    }
     void operator()(const TVerticalLines& step) {
         Flush();
         painter_.setPen(pen_);

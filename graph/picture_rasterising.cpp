@@ -1,5 +1,8 @@
+#include "format/pixel_clamp.h"
 #include "graph/picture_painting.h"
 #include "plot_canvas.h"
+
+#include <cstddef>
 
 namespace {
 
@@ -19,6 +22,16 @@ struct TRasteriser {
     void operator()(const TMoveTo& step) const { canvas.MoveTo(step.Point); }
     void operator()(const TLineTo& step) const { canvas.LineTo(step.Point); }
     void operator()(const TCurve& step) const { canvas.Curve(step.Samples); }
+    void operator()(const TPolyline& step) const {
+        for (std::size_t i = 0; i < step.Points.size(); ++i) {
+            const QPoint point(ClampRound(step.Points[i].x()), ClampRound(step.Points[i].y()));
+            if (i == 0) {
+                canvas.MoveTo(point);
+            } else {
+                canvas.LineTo(point);
+            }
+        }
+    }
     void operator()(const TVerticalLines& step) const {
         canvas.VerticalLines(step.Columns, step.FromRow, step.ToRow);
     }

@@ -20,6 +20,7 @@ class TPictureRecorder {
     // Draws from the pen position to `point` without painting `point` itself.
     void LineTo(QPoint point) { Add(TLineTo{point}); }
     void Curve(TCurve curve) { Add(std::move(curve)); }
+    void Polyline(std::vector<QPointF> points) { Add(TPolyline{std::move(points)}); }
     void VerticalLines(std::span<const int> columns, int fromRow, int toRow) {
         Add(TVerticalLines{{columns.begin(), columns.end()}, fromRow, toRow});
     }

@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+struct TPassSamples;
+
 struct TPlotContext {
     TPictureRecorder& Canvas;
     const TPassInputs& Inputs;
@@ -23,6 +25,8 @@ struct TPlotContext {
     bool CB3 = false;
     bool CB4 = false;
     const std::atomic<bool>* Cancel = nullptr; // raised: the pass gives up at its next column
+    TPassSamples* Samples = nullptr;           // kept only when an extra needs them
+    TPassReport* Report = nullptr;             // what the extras found, when asked for
 
     bool Cancelled() const { return Cancel != nullptr && Cancel->load(std::memory_order_relaxed); }
 };

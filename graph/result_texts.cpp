@@ -6,6 +6,31 @@ std::string SlopeText(double slope) {
     return "Anstieg der Tangente = " + FormatFixed(1, 2, slope);
 }
 
+std::string CurvatureText(double kappa, double radius) {
+    return "Kr\u00FCmmung \u03BA = " + FormatFixed(1, 2, kappa) +
+           "   Radius r = " + FormatFixed(1, 2, radius);
+}
+
+std::string NoCurvatureText(double kappa) {
+    return "Kr\u00FCmmung \u03BA = " + FormatFixed(1, 2, kappa) + " (keine Kr\u00FCmmung)";
+}
+
+std::string UndefinedCurvatureText() {
+    return "Kr\u00FCmmung \u03BA nicht definiert";
+}
+
+std::string NormalEquationText(double slope, double intercept) {
+    return "Normale y = " + FormatFixed(1, 2, slope) + " x " + FormatSigned(intercept);
+}
+
+std::string VerticalNormalText(double x) {
+    return "Normale x = " + FormatFixed(1, 2, x);
+}
+
+std::string UndefinedNormalText() {
+    return "Normale nicht definiert";
+}
+
 std::string TangentEquationText(double slope, double intercept) {
     return "Tangente y = " + FormatFixed(1, 2, slope) + " x " + FormatSigned(intercept);
 }

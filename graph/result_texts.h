@@ -9,3 +9,17 @@ std::string SlopeText(double slope);
 
 // "Tangente y = 0,85 x +0"
 std::string TangentEquationText(double slope, double intercept);
+
+// The readouts of the extras, in UTF-8.
+// "Krümmung κ = 0,5   Radius r = 2"
+std::string CurvatureText(double kappa, double radius);
+// "Krümmung κ = 0 (keine Krümmung)", where the graph is straight and no circle is drawn.
+std::string NoCurvatureText(double kappa);
+// "Krümmung κ nicht definiert"
+std::string UndefinedCurvatureText();
+// "Normale y = -0,97 x +1,5"
+std::string NormalEquationText(double slope, double intercept);
+// "Normale x = 0,5", where the tangent is level.
+std::string VerticalNormalText(double x);
+// "Normale nicht definiert"
+std::string UndefinedNormalText();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Instructions per drawing pass at the design size, counted by callgrind, for every formula of
-# the evaluation benchmark set: evaluated once per abscissa, and in order (";0" appended).
+# the evaluation benchmark set: evaluated once per abscissa, in order (";0" appended), and once
+# per abscissa with every extra on.
 # Usage: bench/graph/count_pass_instructions.sh BUILD_DIR  (a Release build with VELLORIND_BUILD_BENCH)
 set -euo pipefail
 program="$1/bench/graph/pass_instructions"
@@ -17,11 +18,12 @@ count() {
     echo $((total / passes))
 }
 
-printf "%-11s %10s %10s\n" formula memo inorder
+printf "%-11s %10s %10s %10s\n" formula memo inorder extras
 index=0
 while QT_QPA_PLATFORM=offscreen "$program" memo "$index" 0 >"$work/name" 2>/dev/null; do
     m=$(count memo "$index")
     o=$(count inorder "$index")
-    printf "%-11s %10d %10d\n" "$(cat "$work/name")" "$m" "$o"
+    e=$(count extras "$index")
+    printf "%-11s %10d %10d %10d\n" "$(cat "$work/name")" "$m" "$o" "$e"
     index=$((index + 1))
 done

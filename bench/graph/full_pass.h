@@ -12,6 +12,11 @@
 // most evaluations a pass makes.
 inline constexpr const char* InOrderSuffix = ";0";
 
+// The same with every extra on as well.
+inline void ShowEveryExtra(TPassInputs& inputs) {
+    inputs.OsculatingCircleShown = inputs.NormalShown = inputs.CurvaturePointsShown = true;
+}
+
 inline TPassInputs FullPass(std::string formula, int width, int height) {
     TPassInputs inputs;
     inputs.Formula = std::move(formula);

@@ -3,8 +3,8 @@
 // the floor alternate within one benchmark, so that both see the same load on the machine;
 // the counters give their medians over the iterations and the ratio of the two. Every formula
 // of the evaluation benchmarks is drawn at the design size, once evaluated per abscissa and
-// once in order; the default formula also at 1920 x 1080. Last, how soon a pass of the slowest
-// formula ends once it is cancelled.
+// once in order; the default formula also at 1920 x 1080 and with every extra on. Last, how soon a
+// pass of the slowest formula ends once it is cancelled.
 #include "bench_formulas.h"
 #include "full_pass.h"
 #include "graph/drawing_pass.h"
@@ -42,8 +42,9 @@ void ClearAndCopy(QImage& bitmap, QImage& screen) {
 }
 
 // Iteration time is the pass's; the floor runs between passes on its own bitmaps.
-void PassAgainstFloor(benchmark::State& state, const std::string& formula) {
-    const TPassInputs inputs = FullPass(formula, int(state.range(0)), int(state.range(1)));
+void PassAgainstFloor(benchmark::State& state, const std::string& formula, bool everyExtra) {
+    TPassInputs inputs = FullPass(formula, int(state.range(0)), int(state.range(1)));
+    if (everyExtra) ShowEveryExtra(inputs);
     QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
     QImage floorBitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
     QImage screen(inputs.Width, inputs.Height, QImage::Format_RGB32);
@@ -69,8 +70,9 @@ void PassAgainstFloor(benchmark::State& state, const std::string& formula) {
     state.counters["pass_over_floor"] = pass / floor;
 }
 
-benchmark::internal::Benchmark* RegisterPass(const std::string& name, const std::string& formula) {
-    return benchmark::RegisterBenchmark(name.c_str(), PassAgainstFloor, formula)
+benchmark::internal::Benchmark* RegisterPass(const std::string& name, const std::string& formula,
+                                             bool everyExtra = false) {
+    return benchmark::RegisterBenchmark(name.c_str(), PassAgainstFloor, formula, everyExtra)
         ->Args({826, 672})
         ->UseManualTime()
         ->MinTime(1.0)
@@ -123,7 +125,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     for (const auto& f : bench_formulas::Formulas) {
         const auto pass = RegisterPass(std::string("PassAgainstFloor/") + f.name, f.formula);
-        if (std::string_view(f.name) == "Default") pass->Args({1920, 1080});
+        if (std::string_view(f.name) == "Default") {
+            pass->Args({1920, 1080});
+            RegisterPass(std::string("PassWithEveryExtra/") + f.name, f.formula, true);
+        }
         RegisterPass(std::string("PassInOrder/") + f.name, f.formula + std::string(InOrderSuffix));
     }
     benchmark::Initialize(&argc, argv);

@@ -26,13 +26,13 @@ namespace {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: pass_instructions memo|inorder INDEX PASSES\n");
+        std::fprintf(stderr, "usage: pass_instructions memo|inorder|extras INDEX PASSES\n");
         return 2;
     }
     const std::string_view sampling = argv[1];
     const long index = std::strtol(argv[2], nullptr, 10);
     const long passes = std::strtol(argv[3], nullptr, 10);
-    if ((sampling != "memo" && sampling != "inorder") || index < 0 ||
+    if ((sampling != "memo" && sampling != "inorder" && sampling != "extras") || index < 0 ||
         index >= static_cast<long>(std::size(bench_formulas::Formulas)) || passes < 0)
         return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     const auto& f = bench_formulas::Formulas[index];
     std::string formula = f.formula;
     if (sampling == "inorder") formula += InOrderSuffix;
-    const TPassInputs inputs = FullPass(formula, 826, 672);
+    TPassInputs inputs = FullPass(formula, 826, 672);
+    if (sampling == "extras") ShowEveryExtra(inputs);
     QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
     TPlotRunState state;
     Darstellungx(bitmap, inputs, state);

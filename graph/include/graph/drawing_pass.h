@@ -28,5 +28,6 @@ void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& stat
 // The picture of the pass with EvaluateFormula, given up once `cancel` is raised, from any
 // thread: at its next column, and its costly evaluation steps at once. It then returns false
 // and leaves the evaluator's state as it found it; the picture and `state` are unfinished.
+// What the extras find goes to `report`, when given.
 bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
-                             const std::atomic<bool>& cancel);
+                             const std::atomic<bool>& cancel, TPassReport* report = nullptr);

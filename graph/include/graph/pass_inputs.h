@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The window's state a pass reads.
 struct TPassInputs {
@@ -19,9 +20,19 @@ struct TPassInputs {
     bool GridShown = false;
     bool GraphPaperShown = false;
     bool AxesShown = false;
-    int Width = 0; // size of the plot area P12
+    // The extras, beyond the plot of the program's design; all off draws exactly that plot.
+    bool OsculatingCircleShown = false; // the circle that fits the graph best at A
+    bool NormalShown = false;           // the line through A perpendicular to the tangent
+    bool CurvaturePointsShown = false;  // inflection points and vertices
+    int Width = 0;                      // size of the plot area P12
     int Height = 0;
     double ScaleFactor = 1;
+};
+
+// What a pass found beyond its picture, in world coordinates.
+struct TPassReport {
+    std::vector<double> InflectionX; // where the curvature changes sign
+    std::vector<double> VertexX;     // where |curvature| is largest nearby
 };
 
 // The run state a pass writes back; entry 0 of Points is the window's and is kept.

@@ -28,6 +28,7 @@ struct TPassRequest {
 // it wrote.
 struct TPassResult {
     TPlotPicture Picture;
+    TPassReport Report;
     QImage Bitmap;
     TPlotRunState State;
     std::uint64_t Serial = 0;

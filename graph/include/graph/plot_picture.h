@@ -53,6 +53,12 @@ struct TCurve {
     std::vector<TCurveSample> Samples;
 };
 
+// Lines through points that need not lie on pixels: a move to the first, a line to each next
+// one, each point rounded to its pixel.
+struct TPolyline {
+    std::vector<QPointF> Points;
+};
+
 // Lines from (column, FromRow) to (column, ToRow) for each column, as one MoveTo and LineTo
 // each; the pen position stays.
 struct TVerticalLines {
@@ -88,7 +94,7 @@ struct TText {
     QString Text;
 };
 
-using TDrawStep = std::variant<TSetPen, TSetBrush, TSetFont, TMoveTo, TLineTo, TCurve,
+using TDrawStep = std::variant<TSetPen, TSetBrush, TSetFont, TMoveTo, TLineTo, TCurve, TPolyline,
                                TVerticalLines, TRectangle, TEllipse, TPolygon, TText>;
 
 struct TPlotPicture {
