@@ -2,6 +2,7 @@
 // buttons, and the binding of every control event to its handler.
 
 #include "align_layout.h"
+#include "extras_menu.h"
 #include "format/number_text.h"
 #include "graph/text_encoding.h"
 #include "interval_timer.h"
@@ -158,6 +159,7 @@ void TFInter::ConnectHandlers() {
     connect(PaintBox1, &TPaintBox::MouseDown, this, &TFInter::PB1MD);
     connect(PaintBox1, &TPaintBox::MouseMove, this, &TFInter::PB1MM);
     connect(PaintBox1, &TPaintBox::MouseUp, this, &TFInter::PB1MU);
+    connect(ExtrasMenu, &TExtrasMenu::ExtrasChanged, this, &TFInter::Darstellung);
 }
 
 void TFInter::ConnectSliders() {

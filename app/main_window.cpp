@@ -2,6 +2,7 @@
 
 #include "align_layout.h"
 #include "config_script.h"
+#include "extras_menu.h"
 #include "graph/drawing_pass.h"
 #include "graph/text_encoding.h"
 #include "interval_timer.h"
@@ -108,6 +109,9 @@ TPassInputs TFInter::PassInputs() const {
                        .GridShown = RunState.GridShown,
                        .GraphPaperShown = RunState.GraphPaperShown,
                        .AxesShown = RunState.AxesShown,
+                       .OsculatingCircleShown = ExtrasMenu->Extras().OsculatingCircle,
+                       .NormalShown = ExtrasMenu->Extras().Normal,
+                       .CurvaturePointsShown = ExtrasMenu->Extras().CurvaturePoints,
                        .Width = P12->width(),
                        .Height = P12->height(),
                        .ScaleFactor = RunState.ScaleFactor};

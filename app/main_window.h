@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class TExtrasMenu;
 class TIntervalTimer;
 class TPaintBox;
 class TPanel;
@@ -105,8 +106,9 @@ class TFInter : public QWidget {
     TPanel *P5, *P7, *P14, *P11, *P17, *P12, *P18;
     TPanel *P22, *P23, *P24, *P21, *P20, *P25, *P15, *P27, *P28, *P13, *P19, *P29, *P30;
     TPanel *P26, *P32, *P31, *P16, *P10, *P30Right;
-    // Title bar.
+    // Title bar, and the Extras menu at its left end.
     TSpeedButton *SpeedButton1, *S16, *S10, *S14;
+    TExtrasMenu* ExtrasMenu;
     QListWidget* ListBox1;
     // Sliders.
     QLabel *L2, *L7, *L3, *L8, *L9, *L10, *L11, *L12, *L14, *L15, *L17, *L18, *tb8x, *tb8y;

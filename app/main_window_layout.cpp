@@ -1,6 +1,7 @@
 // Builds the window's controls with their design names, positions, sizes, colours and fonts.
 
 #include "builtin_script.h"
+#include "extras_menu.h"
 #include "graph/fonts.h"
 #include "graph/text_encoding.h"
 #include "interval_timer.h"
@@ -121,6 +122,7 @@ void TFInter::BuildTitleBar() {
     S16 = At(new TSpeedButton(P14, "S16", GraphPaperGlyph()), {952, 2, 24, 24});
     S10 = At(new TSpeedButton(P14, "S10", GridGlyph()), {976, 2, 25, 24});
     S14 = At(new TSpeedButton(P14, "S14", AxesGlyph()), {1001, 2, 24, 24});
+    ExtrasMenu = new TExtrasMenu(this, P14);
     ListBox1 = new QListWidget(P14);
     ListBox1->setObjectName("ListBox1");
     ListBox1->hide();

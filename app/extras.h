@@ -1,0 +1,11 @@
+#pragma once
+// What the user may switch on in the Extras menu beyond the window of the program's design.
+// All of it is off at the first start, and the switches are remembered between runs.
+
+struct TExtras {
+    bool OsculatingCircle = false; // "Krümmungskreis"
+    bool Normal = false;           // "Normale"
+    bool CurvaturePoints = false;  // "Wendepunkte und Scheitel"
+
+    bool operator==(const TExtras&) const = default;
+};

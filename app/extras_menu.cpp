@@ -1,0 +1,118 @@
+#include "extras_menu.h"
+
+#include "graph/fonts.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QToolButton>
+#include <QWidget>
+#include <array>
+
+namespace {
+
+// One line of the menu for each switch, and its key in the settings.
+struct TSwitchItem {
+    const char* Label; // UTF-8
+    const char* Key;
+    QKeyCombination Shortcut;
+    bool TExtras::*Switch;
+};
+
+// Digits with Ctrl: the formula box keeps its own shortcuts for letters.
+const std::array SwitchItems = {
+    TSwitchItem{"Krümmungskreis", "osculatingCircle", Qt::CTRL | Qt::Key_1,
+                &TExtras::OsculatingCircle},
+    TSwitchItem{"Normale", "normal", Qt::CTRL | Qt::Key_2, &TExtras::Normal},
+    TSwitchItem{"Wendepunkte und Scheitel", "curvaturePoints", Qt::CTRL | Qt::Key_3,
+                &TExtras::CurvaturePoints},
+};
+
+QString SettingsKey(const TSwitchItem& item) {
+    return QStringLiteral("extras/") + QString::fromLatin1(item.Key);
+}
+
+QSettings Settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vellorind"),
+                     QStringLiteral("Vellorind"));
+}
+
+TExtras LoadExtras() {
+    const QSettings settings = Settings();
+    TExtras extras;
+    for (const TSwitchItem& item : SwitchItems)
+        extras.*item.Switch = settings.value(SettingsKey(item), false).toBool();
+    return extras;
+}
+
+void SaveExtras(const TExtras& extras) {
+    QSettings settings = Settings();
+    for (const TSwitchItem& item : SwitchItems)
+        settings.setValue(SettingsKey(item), extras.*item.Switch);
+}
+
+} // namespace
+
+TExtrasMenu::TExtrasMenu(QWidget* window, QWidget* titleBar)
+    : QObject(window), window_(window), button_(new QToolButton(titleBar)),
+      menu_(new QMenu(button_)), extras_(LoadExtras()) {
+    button_->setObjectName(QStringLiteral("ExtrasButton"));
+    button_->setText(QStringLiteral("Extras"));
+    button_->setFont(VerdanaFont(12));
+    button_->setAutoRaise(true);
+    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setPopupMode(QToolButton::InstantPopup);
+    button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button_->setMenu(menu_);
+    button_->setGeometry(2, 2, button_->sizeHint().width(), 24);
+    for (const TSwitchItem& item : SwitchItems) {
+        QAction* action = AddAction(QString::fromUtf8(item.Label), item.Shortcut);
+        action->setCheckable(true);
+        connect(action, &QAction::toggled, this, [this, &item](bool on) {
+            if (extras_.*item.Switch == on) return;
+            TExtras extras = extras_;
+            extras.*item.Switch = on;
+            SetExtras(extras);
+        });
+        switches_.push_back(action);
+    }
+    menu_->addSeparator();
+    defaults_ = AddAction(QStringLiteral("Standard wiederherstellen"), {});
+    connect(defaults_, &QAction::triggered, this, [this] { SetExtras(TExtras{}); });
+    menu_->addSeparator();
+    ShowSwitches();
+}
+
+void TExtrasMenu::SetExtras(const TExtras& extras) {
+    if (extras == extras_) return;
+    extras_ = extras;
+    SaveExtras(extras_);
+    ShowSwitches();
+    emit ExtrasChanged();
+}
+
+QAction* TExtrasMenu::AddCommand(const QString& label, const QKeySequence& shortcut) {
+    return AddAction(label, shortcut);
+}
+
+QAction* TExtrasMenu::Action(const QString& label) const {
+    for (QAction* action : menu_->actions())
+        if (action->text() == label) return action;
+    return nullptr;
+}
+
+// The action goes to the window as well, so that its shortcut works with the menu closed.
+QAction* TExtrasMenu::AddAction(const QString& label, const QKeySequence& shortcut) {
+    QAction* action = menu_->addAction(label);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window_->addAction(action);
+    return action;
+}
+
+void TExtrasMenu::ShowSwitches() {
+    for (std::size_t i = 0; i < SwitchItems.size(); ++i) {
+        const QSignalBlocker quiet(switches_[i]);
+        switches_[i]->setChecked(extras_.*SwitchItems[i].Switch);
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The Extras menu: a flat button at the left end of the title bar P14 with the switches of
+// the extras, remembered between runs, and the commands that other parts of the window add.
+// Its shortcuts work wherever the focus is in the window.
+
+#include "extras.h"
+
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+class TExtrasMenu : public QObject {
+    Q_OBJECT
+  public:
+    // The switches come from the settings, as the last run left them.
+    TExtrasMenu(QWidget* window, QWidget* titleBar);
+
+    const TExtras& Extras() const { return extras_; }
+    // Sets the switches as the user would, saving them and telling of the change.
+    void SetExtras(const TExtras& extras);
+
+    // A command below the switches; its shortcut is listed beside it.
+    QAction* AddCommand(const QString& label, const QKeySequence& shortcut = {});
+
+    QToolButton* Button() const { return button_; }
+    QMenu* Menu() const { return menu_; }
+    // The action of a switch or a command, by its label.
+    QAction* Action(const QString& label) const;
+
+  signals:
+    void ExtrasChanged();
+
+  private:
+    QAction* AddAction(const QString& label, const QKeySequence& shortcut);
+    void ShowSwitches();
+
+    QWidget* window_;
+    QToolButton* button_;
+    QMenu* menu_;
+    std::vector<QAction*> switches_;
+    QAction* defaults_ = nullptr;
+    TExtras extras_;
+};

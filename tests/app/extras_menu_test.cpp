@@ -1,0 +1,92 @@
+// The Extras menu on the real window: its switches redraw and are remembered between runs,
+// its shortcuts work wherever the focus is, and its button covers nothing of the title bar.
+#include "extras_menu.h"
+#include "panel.h"
+#include "speed_button.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+class ExtrasMenu : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window->ExtrasMenu->SetExtras({});
+        AwaitPicture();
+    }
+    void TearDown() override { window->ExtrasMenu->SetExtras({}); }
+
+    QAction* Item(const char* label) const {
+        QAction* action = window->ExtrasMenu->Action(QString::fromUtf8(label));
+        EXPECT_NE(action, nullptr) << label;
+        return action;
+    }
+};
+
+TEST_F(ExtrasMenu, EachSwitchRedrawsWithItsExtra) {
+    const QImage designed = window->OffscreenBitmap;
+    const struct {
+        const char* label;
+        bool TExtras::*flag;
+    } items[] = {{"Krümmungskreis", &TExtras::OsculatingCircle},
+                 {"Normale", &TExtras::Normal},
+                 {"Wendepunkte und Scheitel", &TExtras::CurvaturePoints}};
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.label);
+        EXPECT_EQ(PassesDuring([&] { Item(item.label)->trigger(); }), 1);
+        EXPECT_TRUE(window->ExtrasMenu->Extras().*item.flag);
+        AwaitPicture();
+        EXPECT_NE(window->OffscreenBitmap, designed);
+        Item(item.label)->trigger();
+        AwaitPicture();
+        EXPECT_EQ(window->OffscreenBitmap, designed);
+    }
+}
+
+TEST_F(ExtrasMenu, ShortcutsWorkWhileTheFormulaBoxHasTheFocus) {
+    window->activateWindow();
+    window->E1->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(window->E1, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(window->ExtrasMenu->Extras().OsculatingCircle);
+    EXPECT_EQ(Item("Krümmungskreis")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    EXPECT_EQ(window->E1->text(), "X*SIN(X+1)") << "the key reached the menu, not the text";
+}
+
+TEST_F(ExtrasMenu, SwitchesSurviveARestartAndTheDefaultsSwitchAllOff) {
+    Item("Normale")->trigger();
+    Item("Wendepunkte und Scheitel")->trigger();
+    window.reset();
+    window = std::make_unique<TFInter>();
+    window->show();
+    AwaitPicture();
+    const TExtras remembered = window->ExtrasMenu->Extras();
+    EXPECT_TRUE(remembered.Normal);
+    EXPECT_TRUE(remembered.CurvaturePoints);
+    EXPECT_FALSE(remembered.OsculatingCircle);
+    EXPECT_TRUE(Item("Normale")->isChecked());
+
+    Item("Standard wiederherstellen")->trigger();
+    EXPECT_EQ(window->ExtrasMenu->Extras(), TExtras{});
+    EXPECT_FALSE(Item("Normale")->isChecked());
+}
+
+TEST_F(ExtrasMenu, TheButtonCoversNothingOfTheTitleBar) {
+    for (const bool maximized : {false, true}) {
+        SCOPED_TRACE(maximized);
+        if (maximized) window->showMaximized();
+        QApplication::processEvents();
+        const QRect button = window->ExtrasMenu->Button()->geometry();
+        EXPECT_TRUE(window->P14->rect().contains(button));
+        for (const TSpeedButton* speed : {window->SpeedButton1, window->S16, window->S10})
+            EXPECT_FALSE(button.intersects(speed->geometry()));
+        EXPECT_EQ(window->SpeedButton1->geometry(), QRect(929, 2, 24, 24));
+    }
+}
+
+} // namespace
