@@ -3,7 +3,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/Sanitizers.cmake)
 
 # Strict warnings (errors with VELLORIND_WERROR) and, with VELLORIND_SANITIZE, the sanitizers.
 function(vellorind_target_options target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    # Designated initializers leave the members they do not name at their defaults on purpose.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+                                             -Wno-missing-field-initializers)
     if(VELLORIND_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
