@@ -52,24 +52,44 @@ double Rounded(long double value) {
     return static_cast<double>(value);
 }
 
+// The graph's value at a column, counted among the failures when `counted`; with the gaps
+// left out, a value where f failed is no value.
+double GraphValue(TPlotContext& context, int column, bool counted) {
+    const double x = WorldX(column, context.OriginColumn);
+    const double value = context.EvaluateCurve(context.Inputs.Formula, x);
+    const TEvalStatus status = EvaluatorState.EvalStatus;
+    const bool failed = IsFailure(status);
+    if (counted) {
+        ++context.GraphFailures.total;
+        if (failed && context.GraphFailures.failed++ == 0) context.GraphFailures.example = x;
+    }
+    if (context.Samples != nullptr && context.Samples->Holds(column)) {
+        const std::size_t at = TPassSamples::Index(column);
+        context.Samples->F[at] = value;
+        context.Samples->Status[at] = status;
+    }
+    return failed && context.Inputs.GapsShown ? TPassSamples::NotSampled : value;
+}
+
+// With the gaps left out, the curvature has no value where f failed at one of the three
+// columns its differences take.
+bool FailsNear(const TPlotContext& context, int column) {
+    if (!context.Inputs.GapsShown || context.Samples == nullptr) return false;
+    for (int c = column; c <= column + 2; ++c) {
+        if (context.Samples->Holds(c) && IsFailure(context.Samples->Status[TPassSamples::Index(c)]))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void DrawGraph(TPlotContext& context) {
-    const std::string_view formula = context.Inputs.Formula;
-    const auto f = [&](int column) {
-        const double value = context.EvaluateCurve(formula, WorldX(column, context.OriginColumn));
-        if (context.Samples != nullptr && context.Samples->Holds(column)) {
-            const std::size_t at = TPassSamples::Index(column);
-            context.Samples->F[at] = value;
-            context.Samples->Status[at] = EvaluatorState.EvalStatus;
-        }
-        return value;
-    };
     context.Canvas.SetPen(QColor(0, 0, 255));
     CurveTrace trace(context, context.W);
-    trace.Start(-1, f(-1));
+    trace.Start(-1, GraphValue(context, -1, false));
     for (int c = -1; c <= context.W && !context.Cancelled(); ++c)
-        trace.Continue(c, f(c));
+        trace.Continue(c, GraphValue(context, c, true));
     trace.Finish();
 }
 
@@ -86,7 +106,7 @@ void DrawCurvature(TPlotContext& context) {
             context.Samples->Slope[at] = curvature.D1;
             context.Samples->HasKappa[at] = 1;
         }
-        return curvature.Kappa;
+        return FailsNear(context, column) ? TPassSamples::NotSampled : curvature.Kappa;
     };
     CurveTrace trace(context, lastColumn);
     trace.Start(-1, kappa(-1));

@@ -30,10 +30,12 @@ struct TPassSource {
     TSampling Sampling;
     const std::atomic<bool>* Cancel = nullptr;
     TPassReport* Report = nullptr;
+    bool Diagnose = false; // the values come from EvaluateFormula
 };
 
 bool AnyExtraShown(const TPassInputs& inputs) {
-    return inputs.OsculatingCircleShown || inputs.NormalShown || inputs.CurvaturePointsShown;
+    return inputs.OsculatingCircleShown || inputs.NormalShown || inputs.CurvaturePointsShown ||
+           inputs.GapsShown;
 }
 
 bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
@@ -72,7 +74,8 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
                          .CB4 = inputs.CB4Checked,
                          .Cancel = source.Cancel,
                          .Samples = samples ? &*samples : nullptr,
-                         .Report = source.Report};
+                         .Report = source.Report,
+                         .Diagnose = source.Diagnose};
     ClearCanvas(context);
     canvas.SetFont(PlotFont());
     if (inputs.GridShown) DrawGrid(context);
@@ -114,7 +117,8 @@ TSampling SamplingFor(std::string_view formula) {
 } // namespace
 
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state) {
-    Darstellungx(bitmap, inputs, state, Evaluate);
+    PaintPass(bitmap, inputs, state,
+              {.Evaluate = Evaluate, .Sampling = SamplingFor(inputs.Formula), .Diagnose = true});
 }
 
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
@@ -137,5 +141,6 @@ bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs, T
                          {.Evaluate = evaluate,
                           .Sampling = SamplingFor(inputs.Formula),
                           .Cancel = &cancel,
-                          .Report = report});
+                          .Report = report,
+                          .Diagnose = true});
 }

@@ -7,6 +7,7 @@
 #include "pass_samples.h"
 #include "result_texts.h"
 #include "tangent.h"
+#include "text_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -20,29 +21,15 @@ const QColor CircleColour(255, 0, 255);
 const QColor NormalColour(0, 160, 0);
 const QColor PointsColour(255, 128, 0);
 
-// The readout lines stack under the results of the design.
-constexpr int FirstReadoutRow = 64;
-constexpr int ReadoutSpacing = 18;
-
 // A larger circle is a straight line on the plot.
 constexpr double LargestRadius = 1000;
 // A rapidly oscillating formula must not paint the plot full of marks.
 constexpr std::size_t MostMarks = 50;
 constexpr std::size_t LabelledMarks = 3;
 
-class TReadouts {
-  public:
-    explicit TReadouts(TPictureRecorder& canvas) : canvas_(canvas) {}
-    void Add(const std::string& text) {
-        canvas_.ClearBrush();
-        canvas_.TextOut({10, row_}, QString::fromStdString(text));
-        row_ += ReadoutSpacing;
-    }
-
-  private:
-    TPictureRecorder& canvas_;
-    int row_ = FirstReadoutRow;
-};
+void AddReadout(TPlotContext& context, const std::string& text) {
+    AddTextLine(context, QString::fromStdString(text));
+}
 
 // The curvature at A's column exactly as the red curve has it, or, where the curve is not
 // drawn there, as it would have it.
@@ -97,17 +84,17 @@ void DrawCentre(TPictureRecorder& canvas, QPointF centre) {
 
 // M = A + n / kappa, with the unit normal n = (-f', 1) / sqrt(1 + f'^2) towards the concave
 // side; rows grow downwards.
-void DrawOsculatingCircle(TPlotContext& context, const TPointA& a, TReadouts& readouts) {
+void DrawOsculatingCircle(TPlotContext& context, const TPointA& a) {
     const TCurvature curvature = CurvatureAtA(context, a);
     const double kappa = curvature.Kappa;
     if (FailsAtA(context, a) || !std::isfinite(kappa) || !std::isfinite(curvature.D1) ||
         !std::isfinite(a.Y)) {
-        readouts.Add(UndefinedCurvatureText());
+        AddReadout(context, UndefinedCurvatureText());
         return;
     }
     const double radius = 1 / std::fabs(kappa);
     if (kappa == 0 || radius > LargestRadius) {
-        readouts.Add(NoCurvatureText(kappa));
+        AddReadout(context, NoCurvatureText(kappa));
         return;
     }
     const double length = std::sqrt(1 + curvature.D1 * curvature.D1);
@@ -119,13 +106,13 @@ void DrawOsculatingCircle(TPlotContext& context, const TPointA& a, TReadouts& re
     context.Canvas.ClearBrush();
     context.Canvas.Polyline(CirclePoints(centre, PixelsPerUnit * radius));
     DrawCentre(context.Canvas, centre);
-    readouts.Add(CurvatureText(kappa, radius));
+    AddReadout(context, CurvatureText(kappa, radius));
 }
 
 // Perpendicular to the tangent through A, in pixels, where both axes have the same scale.
-void DrawNormal(TPlotContext& context, const TPointA& a, TReadouts& readouts) {
+void DrawNormal(TPlotContext& context, const TPointA& a) {
     if (FailsAtA(context, a) || !std::isfinite(a.RhoA) || !std::isfinite(a.RhoB)) {
-        readouts.Add(UndefinedNormalText());
+        AddReadout(context, UndefinedNormalText());
         return;
     }
     const double column = a.Column - context.RunState.PlotOffsetX;
@@ -133,9 +120,9 @@ void DrawNormal(TPlotContext& context, const TPointA& a, TReadouts& readouts) {
     DrawLineAcrossPlot(context, column, a.RhoA, column - (a.RhoB - a.RhoA), a.RhoA + 1);
     const double slope = a.Tangent.Slope;
     if (slope == 0) {
-        readouts.Add(VerticalNormalText(a.X));
+        AddReadout(context, VerticalNormalText(a.X));
     } else {
-        readouts.Add(NormalEquationText(-1 / slope, a.Y + a.X / slope));
+        AddReadout(context, NormalEquationText(-1 / slope, a.Y + a.X / slope));
     }
 }
 
@@ -225,8 +212,7 @@ void DrawCurvaturePoints(TPlotContext& context) {
 void DrawExtras(TPlotContext& context, const TPointA& a) {
     if (context.Samples == nullptr) return;
     const TPassInputs& inputs = context.Inputs;
-    TReadouts readouts(context.Canvas);
     if (inputs.CurvaturePointsShown) DrawCurvaturePoints(context);
-    if (inputs.OsculatingCircleShown) DrawOsculatingCircle(context, a, readouts);
-    if (inputs.NormalShown) DrawNormal(context, a, readouts);
+    if (inputs.OsculatingCircleShown) DrawOsculatingCircle(context, a);
+    if (inputs.NormalShown) DrawNormal(context, a);
 }

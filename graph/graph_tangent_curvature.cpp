@@ -2,6 +2,8 @@
 
 #include "coordinates.h"
 #include "curves.h"
+#include "diagnosis_line.h"
+#include "expr/sample_failures.h"
 #include "extras.h"
 #include "graph/text_encoding.h"
 #include "point_markers.h"
@@ -15,6 +17,7 @@ struct TPointAB {
     double yB;
     double rhoA; // exact rows
     double rhoB;
+    bool failed; // f failed at A or at B
 };
 
 double AbscissaOfTrack(int trackPosition) {
@@ -25,13 +28,15 @@ double AbscissaOfTrack(int trackPosition) {
 TPointAB PlacePointsAB(TPlotContext& context) {
     const std::string_view formula = context.Inputs.Formula;
     const double yA = context.Evaluate(formula, AbscissaOfTrack(context.TrackPos1));
+    const bool failedAtA = IsFailure(EvaluatorState.EvalStatus);
     const double yB = context.Evaluate(formula, AbscissaOfTrack(context.TrackPos1 + 1));
+    const bool failedAtB = IsFailure(EvaluatorState.EvalStatus);
     const int columnA = context.OriginRow + context.TrackPos1;
     TPlotPoints& points = context.RunState.Points;
     points[1] = {columnA, SampleRow(context.OriginRow, context.H, yA).row};
     points[2] = {columnA + 1, SampleRow(context.OriginRow, context.H, yB).row};
     const double scale = context.Inputs.ScaleFactor;
-    return {yA, yB, ExactRow(scale, yA), ExactRow(scale, yB)};
+    return {yA, yB, ExactRow(scale, yA), ExactRow(scale, yB), failedAtA || failedAtB};
 }
 
 // The tangent's slope and intercept as the results show them, from the exact rows of A and B.
@@ -61,8 +66,10 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     DrawCurvature(context);
     if (context.Cancelled()) return;
     const TPointAB ab = PlacePointsAB(context);
+    // With the gaps left out, A where f fails has no tangent and no slope.
+    const bool noTangent = context.Inputs.GapsShown && ab.failed;
     context.Canvas.SetPen(QColor(0, 128, 0));
-    if (context.CB4) {
+    if (context.CB4 && !noTangent) {
         const double columnA = context.OriginRow + context.TrackPos1;
         DrawLineAcrossPlot(context, columnA, ab.rhoA, columnA + 1, ab.rhoB);
     }
@@ -70,12 +77,18 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     context.Canvas.ClearBrush();
     context.Canvas.TextOut({10, 10}, "Y = " + FromCp1252(context.Inputs.Formula));
     const TTangentAtA tangent = TangentAtA(context, ab);
-    if (context.CB3) DrawResults(context, tangent);
+    if (noTangent) {
+        context.Canvas.TextOut(
+            {10, 28}, QString::fromStdString(UndefinedAtText(AbscissaOfTrack(context.TrackPos1))));
+    } else if (context.CB3) {
+        DrawResults(context, tangent);
+    }
     DrawExtras(context, {.Column = context.OriginColumn + context.TrackPos1,
                          .X = AbscissaOfTrack(context.TrackPos1),
                          .Y = ab.yA,
                          .RhoA = ab.rhoA,
                          .RhoB = ab.rhoB,
                          .Tangent = tangent});
+    if (context.Diagnose) DrawDiagnosis(context);
     DrawPointMarkers(context);
 }

@@ -117,7 +117,7 @@ class TPicturePainter {
                 QRectF(topLeft, QSizeF(metrics.horizontalAdvance(step.Text), metrics.height())),
                 *brush_);
         painter_.setFont(font_);
-        painter_.setPen(Qt::black);
+        painter_.setPen(step.Colour);
         painter_.drawText(topLeft + QPointF(0, metrics.ascent()), step.Text);
     }
 

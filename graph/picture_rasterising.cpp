@@ -42,7 +42,9 @@ struct TRasteriser {
         canvas.Ellipse(step.Box.Left, step.Box.Top, step.Box.Right, step.Box.Bottom);
     }
     void operator()(const TPolygon& step) const { canvas.Polygon(step.Corners); }
-    void operator()(const TText& step) const { canvas.TextOut(step.TopLeft, step.Text); }
+    void operator()(const TText& step) const {
+        canvas.TextOut(step.TopLeft, step.Text, step.Colour);
+    }
 };
 
 } // namespace

@@ -34,7 +34,9 @@ class TPictureRecorder {
     void Polygon(std::span<const QPoint> corners) {
         Add(TPolygon{{corners.begin(), corners.end()}});
     }
-    void TextOut(QPoint topLeft, const QString& text) { Add(TText{topLeft, text}); }
+    void TextOut(QPoint topLeft, const QString& text, QColor colour = Qt::black) {
+        Add(TText{topLeft, text, colour});
+    }
 
   private:
     template <class TStep>

@@ -335,15 +335,15 @@ void PlotCanvas::Polygon(std::span<const QPoint> corners) {
     penStyle_ = style;
 }
 
-void PlotCanvas::TextOut(QPoint topLeft, const QString& text) {
+void PlotCanvas::TextOut(QPoint topLeft, const QString& text, QColor colour) {
     PaintBackground();
     if (brush_) {
         const int advance = QFontMetrics(painter_.font(), &image_).horizontalAdvance(text);
         FillRect(topLeft.x(), topLeft.y(), topLeft.x() + advance, topLeft.y() + fontHeight_,
                  brush_->rgb());
     }
-    if (!painterPenIsText_) {
-        painter_.setPen(QPen(Qt::black));
+    if (!painterPenIsText_ || painter_.pen().color() != colour) {
+        painter_.setPen(QPen(colour));
         painterPenIsText_ = true;
     }
     const TShapedText shaped = ShapedText(text, painter_.font(), &image_, shapingKey_);

@@ -51,8 +51,8 @@ class PlotCanvas {
     void Ellipse(int left, int top, int right, int bottom);
     void Polygon(std::span<const QPoint> corners);
 
-    // Black text with its top-left corner at `topLeft`.
-    void TextOut(QPoint topLeft, const QString& text);
+    // Text in `colour` with its top-left corner at `topLeft`.
+    void TextOut(QPoint topLeft, const QString& text, QColor colour = Qt::black);
 
   private:
     // The whole bitmap in one colour, with vertical lines in the rows linedFrom .. linedEnd - 1.

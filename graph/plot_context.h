@@ -1,6 +1,7 @@
 #pragma once
 // TPlotContext, the record every routine of one pass shares.
 
+#include "expr/sample_failures.h"
 #include "graph/pass_inputs.h"
 #include "picture_recorder.h"
 
@@ -27,6 +28,11 @@ struct TPlotContext {
     const std::atomic<bool>* Cancel = nullptr; // raised: the pass gives up at its next column
     TPassSamples* Samples = nullptr;           // kept only when an extra needs them
     TPassReport* Report = nullptr;             // what the extras found, when asked for
+    bool Diagnose = false; // the values come from EvaluateFormula: say what went wrong
+    // Where the graph's evaluations failed, as far as the evaluator's status tells.
+    TSampleFailures GraphFailures;
+    // The row of the next text line under the results (rows 10, 28 and 46).
+    int NextTextRow = 64;
 
     bool Cancelled() const { return Cancel != nullptr && Cancel->load(std::memory_order_relaxed); }
 };

@@ -2,8 +2,19 @@
 
 #include "format/number_text.h"
 
+#include <cmath>
+
+namespace {
+
+// A value that is no number says so instead of "nan" or "inf".
+std::string ValueText(double value) {
+    return std::isfinite(value) ? FormatFixed(1, 2, value) : "nicht definiert";
+}
+
+} // namespace
+
 std::string SlopeText(double slope) {
-    return "Anstieg der Tangente = " + FormatFixed(1, 2, slope);
+    return "Anstieg der Tangente = " + ValueText(slope);
 }
 
 std::string CurvatureText(double kappa, double radius) {
@@ -31,6 +42,11 @@ std::string UndefinedNormalText() {
     return "Normale nicht definiert";
 }
 
+std::string UndefinedAtText(double x) {
+    return "f ist bei x = " + FormatFixed(1, 2, x) + " nicht definiert";
+}
+
 std::string TangentEquationText(double slope, double intercept) {
+    if (!std::isfinite(slope) || !std::isfinite(intercept)) return "Tangente y = nicht definiert";
     return "Tangente y = " + FormatFixed(1, 2, slope) + " x " + FormatSigned(intercept);
 }

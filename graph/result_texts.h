@@ -4,10 +4,10 @@
 
 #include <string>
 
-// "Anstieg der Tangente = 0,85"
+// "Anstieg der Tangente = 0,85"; "... = nicht definiert" for a value that is no number.
 std::string SlopeText(double slope);
 
-// "Tangente y = 0,85 x +0"
+// "Tangente y = 0,85 x +0"; "Tangente y = nicht definiert" where either is no number.
 std::string TangentEquationText(double slope, double intercept);
 
 // The readouts of the extras, in UTF-8.
@@ -23,3 +23,6 @@ std::string NormalEquationText(double slope, double intercept);
 std::string VerticalNormalText(double x);
 // "Normale nicht definiert"
 std::string UndefinedNormalText();
+
+// "f ist bei x = 0,5 nicht definiert", in place of the slope where f fails at A.
+std::string UndefinedAtText(double x);

@@ -10,6 +10,14 @@ QString FromCp1252(std::string_view bytes) {
     return text;
 }
 
+std::u32string TypedCharacters(const QString& text) {
+    std::u32string typed;
+    typed.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text)
+        typed.push_back(c.unicode());
+    return typed;
+}
+
 std::string ToCp1252(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));

@@ -24,7 +24,7 @@ struct TExtrasPass {
     TPassReport report;
 };
 
-enum TShown { Circle = 1, Normal = 2, Points = 4 };
+enum TShown { Circle = 1, Normal = 2, Points = 4, Gaps = 8 };
 
 TExtrasPass RunWithExtras(const std::string& formula, int trackPos1, int shown) {
     TPassInputs inputs = BuiltInInputs();
@@ -33,6 +33,8 @@ TExtrasPass RunWithExtras(const std::string& formula, int trackPos1, int shown) 
     inputs.OsculatingCircleShown = (shown & Circle) != 0;
     inputs.NormalShown = (shown & Normal) != 0;
     inputs.CurvaturePointsShown = (shown & Points) != 0;
+    inputs.GapsShown = (shown & Gaps) != 0;
+    inputs.CB4Checked = true;
     ResetEvaluatorState();
     TExtrasPass pass;
     TPlotRunState state;
@@ -172,11 +174,46 @@ TEST(CurvaturePoints, AreLeftOutWhereFFails) {
         EXPECT_GE(x, 0);
 }
 
+// Pixels of the graph or the curvature left of the y-axis, below the text lines.
+int CurvesLeftOfTheAxis(const QImage& image) {
+    const QRect left(0, 100, OriginColumn - 2, image.height() - 100);
+    return CountColorInRect(image, left, GraphBlue) + CountColorInRect(image, left, CurvatureRed);
+}
+
+TEST(Gaps, TheGraphAndTheCurvatureLiftWhereFFails) {
+    for (const char* formula : {"LN(X)", "SQRT(X)"}) {
+        SCOPED_TRACE(formula);
+        EXPECT_GT(CurvesLeftOfTheAxis(RunWithExtras(formula, 100, 0).image), 100)
+            << "drawn along the x-axis";
+        EXPECT_EQ(CurvesLeftOfTheAxis(RunWithExtras(formula, 100, Gaps).image), 0);
+    }
+}
+
+TEST(Gaps, AWhereFFailsHasNoTangentButSaysSo) {
+    const struct {
+        const char* formula;
+        int trackPos1;
+        std::string readout;
+    } cases[] = {{"LN(X)", -50, "f ist bei x = -1 nicht definiert"},
+                 {"SQRT(X)", -25, "f ist bei x = -0,5 nicht definiert"},
+                 {"1/X", 0, "f ist bei x = 0 nicht definiert"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const TExtrasPass pass = RunWithExtras(c.formula, c.trackPos1, Gaps);
+        EXPECT_TRUE(HasText(pass.picture, c.readout));
+        EXPECT_EQ(CountColorInRect(pass.image, pass.image.rect(), TangentGreen), 0);
+        EXPECT_FALSE(HasText(RunWithExtras(c.formula, c.trackPos1, 0).picture, c.readout));
+    }
+    const TExtrasPass defined = RunWithExtras("LN(X)", 50, Gaps);
+    EXPECT_GT(CountColorInRect(defined.image, defined.image.rect(), TangentGreen), 0);
+}
+
 TEST(Extras, OffDrawTheDesignedPlotAndEachOnAddsToIt) {
     const QImage designed = RunWithExtras("X*SIN(X+1)", 25, 0).image;
     EXPECT_EQ(designed, RenderPass([] {
                             TPassInputs inputs = BuiltInInputs();
                             inputs.TrackPos1 = 25;
+                            inputs.CB4Checked = true;
                             return inputs;
                         }())
                             .image);

@@ -11,8 +11,9 @@
 
 // The window's state a pass reads.
 struct TPassInputs {
-    std::string Formula; // text of E1, Windows-1252
-    int TrackPos1 = 0;   // abscissa of A in 1/50 units
+    std::string Formula;  // text of E1, Windows-1252
+    std::u32string Typed; // the same as typed, one character for each byte, for messages
+    int TrackPos1 = 0;    // abscissa of A in 1/50 units
     bool CB1Checked = false;
     bool CB2Checked = false;
     bool CB3Checked = false;
@@ -24,14 +25,16 @@ struct TPassInputs {
     bool OsculatingCircleShown = false; // the circle that fits the graph best at A
     bool NormalShown = false;           // the line through A perpendicular to the tangent
     bool CurvaturePointsShown = false;  // inflection points and vertices
+    bool GapsShown = false;             // no graph, curvature or tangent where f fails
     int Width = 0;                      // size of the plot area P12
     int Height = 0;
     double ScaleFactor = 1;
 };
 
-// What a pass found beyond its picture, in world coordinates.
+// What a pass found beyond its picture.
 struct TPassReport {
-    std::vector<double> InflectionX; // where the curvature changes sign
+    std::string Diagnosis;           // what is wrong with the formula, in UTF-8; empty if nothing
+    std::vector<double> InflectionX; // where the curvature changes sign, in world coordinates
     std::vector<double> VertexX;     // where |curvature| is largest nearby
 };
 

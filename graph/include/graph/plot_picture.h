@@ -88,10 +88,11 @@ struct TPolygon {
     std::vector<QPoint> Corners;
 };
 
-// Black text with its top-left corner at `TopLeft`, on the brush colour unless it is clear.
+// Text with its top-left corner at `TopLeft`, on the brush colour unless it is clear.
 struct TText {
     QPoint TopLeft;
     QString Text;
+    QColor Colour = Qt::black;
 };
 
 using TDrawStep = std::variant<TSetPen, TSetBrush, TSetFont, TMoveTo, TLineTo, TCurve, TPolyline,
