@@ -6,6 +6,7 @@ struct TExtras {
     bool OsculatingCircle = false; // "Krümmungskreis"
     bool Normal = false;           // "Normale"
     bool CurvaturePoints = false;  // "Wendepunkte und Scheitel"
+    bool Gaps = false;             // "Definitionslücken aussparen"
 
     bool operator==(const TExtras&) const = default;
 };

@@ -26,6 +26,7 @@ const std::array SwitchItems = {
     TSwitchItem{"Normale", "normal", Qt::CTRL | Qt::Key_2, &TExtras::Normal},
     TSwitchItem{"Wendepunkte und Scheitel", "curvaturePoints", Qt::CTRL | Qt::Key_3,
                 &TExtras::CurvaturePoints},
+    TSwitchItem{"Definitionslücken aussparen", "gaps", Qt::CTRL | Qt::Key_4, &TExtras::Gaps},
 };
 
 QString SettingsKey(const TSwitchItem& item) {

@@ -101,6 +101,7 @@ void TFInter::Neuwert() {
 
 TPassInputs TFInter::PassInputs() const {
     return TPassInputs{.Formula = ToCp1252(E1->text()),
+                       .Typed = TypedCharacters(E1->text()),
                        .TrackPos1 = RunState.TrackPos1,
                        .CB1Checked = CB1->isChecked(),
                        .CB2Checked = CB2->isChecked(),
@@ -112,6 +113,7 @@ TPassInputs TFInter::PassInputs() const {
                        .OsculatingCircleShown = ExtrasMenu->Extras().OsculatingCircle,
                        .NormalShown = ExtrasMenu->Extras().Normal,
                        .CurvaturePointsShown = ExtrasMenu->Extras().CurvaturePoints,
+                       .GapsShown = ExtrasMenu->Extras().Gaps,
                        .Width = P12->width(),
                        .Height = P12->height(),
                        .ScaleFactor = RunState.ScaleFactor};

@@ -167,6 +167,7 @@ class TFInter : public QWidget {
     void ShowPass(const TPassResult& result);
     void PaintPlot(QPainter& screen) const;
     void ShowBusy(bool busy);
+    void ShowDiagnosis(const std::string& diagnosis);
     void UpdatePlotCursor();
 
     bool shown_ = false;

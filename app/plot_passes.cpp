@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "paint_box.h"
 
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPainter>
 #include <QTimer>
@@ -41,6 +42,7 @@ void TFInter::Darstellung() {
 void TFInter::ShowPass(const TPassResult& result) {
     OffscreenBitmap = result.Bitmap;
     ShownPicture = result.Picture;
+    ShowDiagnosis(result.Report.Diagnosis);
     // The pass placed the plot and wrote A and B; the other points are the window's.
     RunState.PlotOffsetX = result.State.PlotOffsetX;
     RunState.LastPointIndex = result.State.LastPointIndex;
@@ -60,6 +62,17 @@ void TFInter::ShowPass(const TPassResult& result) {
         if (RunState.AnimationRunning) Timer1Timer();
     }
     emit PictureShown();
+}
+
+// A formula the window could not read as written, or that fails where it is drawn, gets a red
+// frame with what is wrong as its tooltip; a sound one looks as designed.
+void TFInter::ShowDiagnosis(const std::string& diagnosis) {
+    const QString text = QString::fromStdString(diagnosis);
+    if (E1->toolTip() == text) return;
+    E1->setToolTip(text);
+    E1->setStyleSheet(text.isEmpty() ? QString()
+                                     : QStringLiteral("QLineEdit { border: 2px solid #ff0000; "
+                                                      "background: white; }"));
 }
 
 void TFInter::PaintPlot(QPainter& screen) const {
