@@ -1,5 +1,6 @@
 #include "format/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -78,6 +79,14 @@ std::string FormatFixed(int width, int decimals, double value) {
     if (s == "-0") s = "0";
     if (const auto point = s.find('.'); point != std::string::npos) s[point] = ',';
     return s;
+}
+
+std::string FormatShortest(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    std::string text(buffer, end);
+    if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+    return text;
 }
 
 std::string FormatSigned(double value) {

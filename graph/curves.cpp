@@ -115,17 +115,19 @@ void DrawCurvature(TPlotContext& context) {
     trace.Finish();
 }
 
+TCurvatureAbscissas CurvatureAbscissas(double x) {
+    const long double h = StepH;
+    return {x, Rounded(x + h), Rounded(x + 2 * h)};
+}
+
 TCurvature CurvatureAt(const TPlotContext& context, std::string_view formula, int column) {
     const auto f = [&](double x) { return context.EvaluateCurve(formula, x); };
-    const long double h = StepH;
-    const double x = WorldX(column, context.OriginColumn);
-    const double xPlusH = Rounded(x + h);
-    const double xPlus2H = Rounded(x + 2 * h);
-    const double f1 = f(xPlusH);
-    const double f0 = f(x);
-    const double f2 = f(xPlus2H);
+    const TCurvatureAbscissas at = CurvatureAbscissas(WorldX(column, context.OriginColumn));
+    const double f1 = f(at.XPlusH);
+    const double f0 = f(at.X);
+    const double f2 = f(at.XPlus2H);
     // In order, f(x + h) is asked for again; reused, it can only be the value just had.
-    const double f1Again = context.ValuesReused ? f1 : f(xPlusH);
+    const double f1Again = context.ValuesReused ? f1 : f(at.XPlusH);
     return CurvatureOfValues(f0, f1, f1Again, f2);
 }
 

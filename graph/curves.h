@@ -22,6 +22,14 @@ struct TCurvature {
     double D1 = 0;
 };
 
+// The abscissas the curvature at x takes f at: x, x + h and x + 2h, each rounded to a double.
+struct TCurvatureAbscissas {
+    double X = 0;
+    double XPlusH = 0;
+    double XPlus2H = 0;
+};
+TCurvatureAbscissas CurvatureAbscissas(double x);
+
 // Signed curvature f'' / (1 + f'^2)^(3/2) at a column from forward differences; asks
 // EvaluateCurve for f at x + h, x, x + 2h, x + h, in this order.
 TCurvature CurvatureAt(const TPlotContext& context, std::string_view formula, int column);

@@ -2,6 +2,7 @@
 
 #include "axes.h"
 #include "coordinates.h"
+#include "evaluator_turn.h"
 #include "expr/fktint.h"
 #include "format/pixel_clamp.h"
 #include "formula_side_effects.h"
@@ -16,9 +17,6 @@
 #include <optional>
 
 namespace {
-
-// The evaluator's state is one for the whole program, so passes of all threads take turns.
-std::mutex EvaluatorTurn;
 
 // About a line per column for each curve, and room for the grids, axes and texts.
 std::size_t StepsExpected(int width) {
@@ -88,7 +86,7 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
 // A cancelled pass leaves the evaluator's state as it found it.
 bool RunPassInTurn(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
                    const TPassSource& source) {
-    const std::lock_guard turn(EvaluatorTurn);
+    const std::lock_guard turn(EvaluatorTurn());
     const TEvaluatorState before = SnapshotEvaluatorState();
     WatchCancelFlag(source.Cancel);
     const bool completed = RunPass(picture, inputs, state, source);
@@ -115,6 +113,11 @@ TSampling SamplingFor(std::string_view formula) {
 }
 
 } // namespace
+
+std::mutex& EvaluatorTurn() {
+    static std::mutex turn;
+    return turn;
+}
 
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state) {
     PaintPass(bitmap, inputs, state,

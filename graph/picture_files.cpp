@@ -1,0 +1,97 @@
+#include "graph/picture_files.h"
+
+#include "graph/picture_painting.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace {
+
+// One unit of the painter is a pixel of the plot, at the screen's usual 96 dots per inch.
+constexpr int PixelsPerInch = 96;
+
+bool WriteSvg(const TPlotPicture& picture, QIODevice& device) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(picture.Size);
+    generator.setViewBox(QRect(QPoint(0, 0), picture.Size));
+    generator.setResolution(PixelsPerInch);
+    generator.setTitle(QStringLiteral("Vellorind"));
+    QPainter painter;
+    if (!painter.begin(&generator)) return false;
+    PaintPicture(picture, painter);
+    return painter.end();
+}
+
+// One page the size of the plot.
+bool WritePdf(const TPlotPicture& picture, QIODevice& device) {
+    QPdfWriter writer(&device);
+    writer.setResolution(PixelsPerInch);
+    writer.setPageSize(QPageSize(QSizeF(picture.Size) * 72.0 / PixelsPerInch, QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setCreator(QStringLiteral("Vellorind"));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    PaintPicture(picture, painter);
+    return painter.end();
+}
+
+bool WritePicture(const TPlotPicture& picture, TPictureFormat format, double scale,
+                  QIODevice& device) {
+    switch (format) {
+    case TPictureFormat::Png: return PictureImage(picture, scale).save(&device, "PNG");
+    case TPictureFormat::Svg: return WriteSvg(picture, device);
+    case TPictureFormat::Pdf: return WritePdf(picture, device);
+    }
+    return false;
+}
+
+QString CannotWrite(const QString& fileName, const QString& why) {
+    return QStringLiteral("Die Datei \u201E%1\u201C kann nicht geschrieben werden: %2")
+        .arg(QFileInfo(fileName).fileName(), why);
+}
+
+template <typename TWrite>
+QString SaveWith(const QString& fileName, const TWrite& write) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return CannotWrite(fileName, file.errorString());
+    if (!write(file)) {
+        file.cancelWriting();
+        return CannotWrite(fileName, file.errorString());
+    }
+    if (!file.commit()) return CannotWrite(fileName, file.errorString());
+    return {};
+}
+
+} // namespace
+
+std::optional<TPictureFormat> PictureFormatOf(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png")) return TPictureFormat::Png;
+    if (suffix == QLatin1String("svg")) return TPictureFormat::Svg;
+    if (suffix == QLatin1String("pdf")) return TPictureFormat::Pdf;
+    return std::nullopt;
+}
+
+QByteArray PictureSvg(const TPlotPicture& picture) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WriteSvg(picture, buffer);
+    return buffer.data();
+}
+
+QString SavePicture(const TPlotPicture& picture, const QString& fileName, TPictureFormat format,
+                    double scale) {
+    return SaveWith(
+        fileName, [&](QIODevice& device) { return WritePicture(picture, format, scale, device); });
+}
+
+QString SaveBytes(const QByteArray& bytes, const QString& fileName) {
+    return SaveWith(fileName,
+                    [&](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+}
