@@ -1,6 +1,7 @@
 #include "extras_menu.h"
 
 #include "graph/fonts.h"
+#include "settings.h"
 
 #include <QAction>
 #include <QMenu>
@@ -33,13 +34,8 @@ QString SettingsKey(const TSwitchItem& item) {
     return QStringLiteral("extras/") + QString::fromLatin1(item.Key);
 }
 
-QSettings Settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vellorind"),
-                     QStringLiteral("Vellorind"));
-}
-
 TExtras LoadExtras() {
-    const QSettings settings = Settings();
+    const QSettings settings = VellorindSettings();
     TExtras extras;
     for (const TSwitchItem& item : SwitchItems)
         extras.*item.Switch = settings.value(SettingsKey(item), false).toBool();
@@ -47,7 +43,7 @@ TExtras LoadExtras() {
 }
 
 void SaveExtras(const TExtras& extras) {
-    QSettings settings = Settings();
+    QSettings settings = VellorindSettings();
     for (const TSwitchItem& item : SwitchItems)
         settings.setValue(SettingsKey(item), extras.*item.Switch);
 }

@@ -8,6 +8,7 @@
 #include "interval_timer.h"
 #include "paint_box.h"
 #include "panel.h"
+#include "picture_commands.h"
 #include "window_script_target.h"
 
 #include <QCheckBox>
@@ -33,6 +34,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     ActivateDocking(this);
     PaintBox1->SetPaintHandler([this](QPainter& screen) { PaintPlot(screen); });
     StartPassWorker();
+    PictureCommands = new TPictureCommands(*this);
     FormCreate();
     connect(P12, &TPanel::Resized, this, &TFInter::Neuwert);
     ConnectHandlers();

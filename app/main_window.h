@@ -22,6 +22,7 @@ class QRadioButton;
 class QTimer;
 class TExtrasMenu;
 class TIntervalTimer;
+class TPictureCommands;
 class TPaintBox;
 class TPanel;
 class TSpeedButton;
@@ -109,6 +110,7 @@ class TFInter : public QWidget {
     // Title bar, and the Extras menu at its left end.
     TSpeedButton *SpeedButton1, *S16, *S10, *S14;
     TExtrasMenu* ExtrasMenu;
+    TPictureCommands* PictureCommands;
     QListWidget* ListBox1;
     // Sliders.
     QLabel *L2, *L7, *L3, *L8, *L9, *L10, *L11, *L12, *L14, *L15, *L17, *L18, *tb8x, *tb8y;

@@ -1,0 +1,95 @@
+// The plot out of the window: the picture as a file, on the clipboard and on paper, and the
+// value table, from the Extras menu of the real window.
+#include "extras_menu.h"
+#include "picture_commands.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+class PictureCommands : public WindowTest {
+  protected:
+    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    TPictureCommands& Commands() const { return *window->PictureCommands; }
+    QTemporaryDir folder;
+};
+
+TEST_F(PictureCommands, StandInTheExtrasMenuWithTheirShortcuts) {
+    const struct {
+        const char* label;
+        QKeySequence shortcut;
+    } commands[] = {{"Bild speichern…", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                    {"Bild kopieren", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                    {"Drucken…", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                    {"Wertetabelle speichern…", QKeySequence()}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.label);
+        const QAction* action = window->ExtrasMenu->Action(QString::fromUtf8(command.label));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->shortcut(), command.shortcut);
+    }
+}
+
+TEST_F(PictureCommands, SaveThePictureOnTheScreen) {
+    ASSERT_EQ(Commands().SavePictureAs(Path("plot.png"), TPictureFormat::Png, 0), QString());
+    EXPECT_EQ(QImage(Path("plot.png")).convertToFormat(QImage::Format_RGB32),
+              window->OffscreenBitmap);
+    ASSERT_EQ(Commands().SavePictureAs(Path("plot4.png"), TPictureFormat::Png, 4), QString());
+    EXPECT_EQ(QImage(Path("plot4.png")).size(), window->OffscreenBitmap.size() * 4);
+    for (const auto& [name, format] :
+         {std::pair{"plot.svg", TPictureFormat::Svg}, std::pair{"plot.pdf", TPictureFormat::Pdf}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Commands().SavePictureAs(Path(name), format, 1), QString());
+        EXPECT_GT(QFile(Path(name)).size(), 1000);
+    }
+    EXPECT_FALSE(
+        Commands().SavePictureAs(Path("no/folder/plot.png"), TPictureFormat::Png, 0).isEmpty());
+}
+
+TEST_F(PictureCommands, CopyThePictureAsImageAndAsSvg) {
+    Commands().CopyPicture();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32),
+              window->OffscreenBitmap);
+    EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+}
+
+TEST_F(PictureCommands, PrintThePlotOnOnePage) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("printed.pdf"));
+    PrintPicture(window->ShownPicture, printer);
+    QFile file(Path("printed.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
+              1);
+}
+
+TEST_F(PictureCommands, SaveTheValueTableAwayFromTheWindow) {
+    QSignalSpy saved(&Commands(), &TPictureCommands::TableSaved);
+    Commands().SaveValueTableAs(Path("table.csv"), std::nullopt);
+    ASSERT_TRUE(saved.wait(30000));
+    EXPECT_EQ(saved.takeFirst().at(0).toString(), QString());
+    QFile file(Path("table.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_TRUE(lines.front().startsWith("\xEF\xBB\xBFx;f(x);"));
+    EXPECT_EQ(lines.size(), 1 + window->OffscreenBitmap.width() + 1) << "header, rows, end";
+
+    Commands().SaveValueTableAs(Path("stepped.csv"), 1.0);
+    ASSERT_TRUE(saved.wait(30000));
+    QFile stepped(Path("stepped.csv"));
+    ASSERT_TRUE(stepped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stepped.readAll().count('\n'), 1 + 17) << "x from -7,72 to 8,28 in steps of 1";
+}
+
+} // namespace
