@@ -3,26 +3,142 @@
 #include "vellorind/version.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 #include <string_view>
 
 namespace {
 
 using TAction = TCommandLine::TAction;
+using TBackground = TRenderRequest::TBackground;
 
-// One option: its names, its line in the help, and what it sets.
+// Sets what an option asks for; a complaint when its value is no good.
+using TApply = std::string (*)(TCommandLine& commandLine, std::string_view value);
+
+// One option: its names, the name of its value (empty when it takes none), its line in the
+// help, and what it sets.
 struct TOption {
     std::string_view Name;
     std::string_view ShortName; // empty when there is none
+    std::string_view Value;
     std::string_view Help;
-    void (*Apply)(TCommandLine& commandLine);
+    TApply Apply;
 };
 
+template <typename TNumber>
+std::optional<TNumber> NumberOf(std::string_view text) {
+    TNumber number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return {};
+    return number;
+}
+
+std::string SetPosition(TCommandLine& commandLine, std::string_view value) {
+    const auto position = NumberOf<int>(value);
+    if (!position || *position < -500 || *position > 500)
+        return "--position takes a whole number from -500 to 500";
+    commandLine.Render.Position = *position;
+    return {};
+}
+
+std::string SetSize(TCommandLine& commandLine, std::string_view value) {
+    const auto times = value.find('x');
+    const auto width = NumberOf<int>(value.substr(0, times));
+    const auto height =
+        times == std::string_view::npos ? std::nullopt : NumberOf<int>(value.substr(times + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > 10000 || *height > 10000)
+        return "--size takes WIDTHxHEIGHT, each from 1 to 10000";
+    commandLine.Render.Width = *width;
+    commandLine.Render.Height = *height;
+    return {};
+}
+
+std::string SetScale(TCommandLine& commandLine, std::string_view value) {
+    const auto scale = NumberOf<double>(value);
+    if (!scale || !(*scale > 0 && *scale <= 16)) return "--scale takes a number above 0 up to 16";
+    commandLine.Render.Scale = *scale;
+    return {};
+}
+
+std::string SetStep(TCommandLine& commandLine, std::string_view value) {
+    const auto step = NumberOf<double>(value);
+    if (!step || !(*step > 0) || *step > 1e9) return "--step takes a number above 0";
+    commandLine.Render.Step = *step;
+    return {};
+}
+
+// The names of --show and the switches they set.
+struct TShowName {
+    std::string_view Name;
+    bool TRenderRequest::*Switch;
+};
+
+constexpr TShowName ShowNames[] = {
+    {"curvature", &TRenderRequest::Curvature},
+    {"fullcurvature", &TRenderRequest::FullCurvature},
+    {"results", &TRenderRequest::Results},
+    {"tangent", &TRenderRequest::Tangent},
+    {"circle", &TRenderRequest::Circle},
+    {"normal", &TRenderRequest::Normal},
+    {"inflections", &TRenderRequest::Inflections},
+    {"gaps", &TRenderRequest::Gaps},
+};
+
+std::string SetShown(TCommandLine& commandLine, std::string_view value) {
+    TRenderRequest& render = commandLine.Render;
+    for (const TShowName& name : ShowNames)
+        render.*name.Switch = false;
+    while (!value.empty()) {
+        const auto comma = value.find(',');
+        const std::string_view name = value.substr(0, comma);
+        const auto* found = std::find_if(std::begin(ShowNames), std::end(ShowNames),
+                                         [&](const TShowName& n) { return n.Name == name; });
+        if (found == std::end(ShowNames)) return "--show does not know '" + std::string(name) + "'";
+        render.*found->Switch = true;
+        value = comma == std::string_view::npos ? std::string_view{} : value.substr(comma + 1);
+    }
+    return {};
+}
+
 constexpr TOption Options[] = {
-    {"--help", "-h", "show this help and end",
-     [](TCommandLine& commandLine) { commandLine.Action = TAction::ShowHelp; }},
-    {"--version", "", "show the version and end",
-     [](TCommandLine& commandLine) { commandLine.Action = TAction::ShowVersion; }},
+    {"--help", "-h", "", "show this help and end",
+     [](TCommandLine& c, std::string_view) { return c.Action = TAction::ShowHelp, std::string(); }},
+    {"--version", "", "", "show the version and end",
+     [](TCommandLine& c, std::string_view) {
+         return c.Action = TAction::ShowVersion, std::string();
+     }},
+    {"--render", "", "FILE", "draw the picture into FILE (.png, .svg or .pdf) and end",
+     [](TCommandLine& c, std::string_view file) {
+         c.Action = TAction::Render;
+         return c.Render.File = file, std::string();
+     }},
+    {"--table", "", "FILE", "write the value table into FILE (CSV) and end",
+     [](TCommandLine& c, std::string_view file) {
+         c.Action = TAction::Table;
+         return c.Render.File = file, std::string();
+     }},
+    {"--formula", "", "TEXT", "the formula (default X*SIN(X+1))",
+     [](TCommandLine& c, std::string_view text) { return c.Render.Formula = text, std::string(); }},
+    {"--position", "", "N", "point A at x = N / 50, N from -500 to 500 (default 0)", SetPosition},
+    {"--size", "", "WxH", "the plot's size in pixels (default 826x672)", SetSize},
+    {"--scale", "", "K", "a PNG K times the size (default 1: the window's pixels)", SetScale},
+    {"--show", "", "LIST", "what to draw, a comma list of the names below (default curvature)",
+     SetShown},
+    {"--grid", "", "", "a dotted grid instead of graph paper",
+     [](TCommandLine& c, std::string_view) {
+         return c.Render.Background = TBackground::Grid, std::string();
+     }},
+    {"--paper", "", "", "graph paper (the default)",
+     [](TCommandLine& c, std::string_view) {
+         return c.Render.Background = TBackground::Paper, std::string();
+     }},
+    {"--plain", "", "", "neither grid nor graph paper",
+     [](TCommandLine& c, std::string_view) {
+         return c.Render.Background = TBackground::Plain, std::string();
+     }},
+    {"--no-axes", "", "", "no coordinate axes",
+     [](TCommandLine& c, std::string_view) { return c.Render.Axes = false, std::string(); }},
+    {"--step", "", "S", "rows of the value table S apart in x (default: every column)", SetStep},
 };
 
 const TOption* FindOption(std::string_view arg) {
@@ -32,18 +148,27 @@ const TOption* FindOption(std::string_view arg) {
     return option == std::end(Options) ? nullptr : option;
 }
 
-TCommandLine Refused(const std::string& arg) {
-    const bool isOption = arg.size() > 1 && arg[0] == '-';
-    return {TAction::Refuse, (isOption ? "unknown option '" : "unexpected argument '") + arg + "'"};
+TCommandLine Refused(std::string complaint) {
+    return {TAction::Refuse, std::move(complaint), {}};
 }
 
-// "-h, --help" or "    --version", padded so that the help texts line up.
-std::string OptionColumn(const TOption& option) {
-    constexpr std::size_t Width = 16;
+TCommandLine RefusedArgument(const std::string& arg) {
+    const bool isOption = arg.size() > 1 && arg[0] == '-';
+    return Refused((isOption ? "unknown option '" : "unexpected argument '") + arg + "'");
+}
+
+// "-h, --help" or "    --size WxH", padded to `width` so that the help texts line up.
+std::string OptionColumn(const TOption& option, std::size_t width) {
     std::string names = option.ShortName.empty() ? "    " : std::string(option.ShortName) + ", ";
     names += option.Name;
-    names.resize(std::max(Width, names.size() + 2), ' ');
+    if (!option.Value.empty()) names += " " + std::string(option.Value);
+    names.resize(std::max(width, names.size() + 2), ' ');
     return names;
+}
+
+// --help and --version, then the options that draw without a window.
+bool IsDrawingOption(const TOption& option) {
+    return option.Name != "--help" && option.Name != "--version";
 }
 
 void WriteHelp(std::ostream& out) {
@@ -51,27 +176,52 @@ void WriteHelp(std::ostream& out) {
            "Draws the graph of a function y = f(x), the tangent at a point A and the curvature\n"
            "of the graph; without options it opens the window.\n\n";
     for (const auto& option : Options) {
-        out << "  " << OptionColumn(option) << option.Help << '\n';
+        if (!IsDrawingOption(option))
+            out << "  " << OptionColumn(option, 16) << option.Help << '\n';
     }
-    out << "\nQt takes its settings from the environment, for example QT_QPA_PLATFORM.\n";
+    out << "\nA picture or a value table without a window, for worksheets and scripts:\n";
+    for (const auto& option : Options) {
+        if (IsDrawingOption(option)) out << "  " << OptionColumn(option, 20) << option.Help << '\n';
+    }
+    out << "Names for --show: curvature (up to A), fullcurvature, results, tangent, circle,\n"
+           "normal, inflections, gaps.\n"
+           "  vellorind --render worksheet.pdf --formula 'X^3-X' --show curvature,circle\n"
+           "\nQt takes its settings from the environment, for example QT_QPA_PLATFORM.\n";
+}
+
+bool Draws(TAction action) {
+    return action == TAction::Render || action == TAction::Table;
 }
 
 } // namespace
 
 TCommandLine ParseCommandLine(std::span<const std::string> args) {
     TCommandLine commandLine;
-    for (const auto& arg : args) {
-        const TOption* option = FindOption(arg);
-        if (!option) return Refused(arg);
-        option->Apply(commandLine);
+    bool describesDrawing = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const TOption* option = FindOption(args[i]);
+        if (!option) return RefusedArgument(args[i]);
+        std::string_view value;
+        if (!option->Value.empty()) {
+            if (i + 1 == args.size()) return Refused(std::string(option->Name) + " needs a value");
+            value = args[++i];
+        }
+        if (std::string complaint = option->Apply(commandLine, value); !complaint.empty())
+            return Refused(std::move(complaint));
+        describesDrawing =
+            describesDrawing || (!Draws(commandLine.Action) && IsDrawingOption(*option));
     }
+    if (describesDrawing && !Draws(commandLine.Action))
+        return Refused("the options of a picture need --render or --table");
     return commandLine;
 }
 
 std::optional<int> AnswerCommandLine(const TCommandLine& commandLine, std::ostream& out,
                                      std::ostream& err) {
     switch (commandLine.Action) {
-    case TAction::Start: return std::nullopt;
+    case TAction::Start:
+    case TAction::Render:
+    case TAction::Table: return std::nullopt;
     case TAction::ShowHelp: WriteHelp(out); break;
     case TAction::ShowVersion: out << "vellorind " << VellorindVersion << '\n'; break;
     case TAction::Refuse:

@@ -1,24 +1,50 @@
 #pragma once
 // The program's command line, read before any window exists: --help and --version answer on
-// standard output, and an argument the program does not know ends it with a message.
+// standard output, --render and --table draw a picture or a value table without a window, and
+// an argument the program does not know ends it with a message.
 
 #include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
 
-// What the command line asks of the program.
-struct TCommandLine {
-    enum class TAction { Start, ShowHelp, ShowVersion, Refuse };
-    TAction Action = TAction::Start;
-    std::string Complaint; // why the command line is refused
+// A picture or a value table to make without a window, as the built-in configuration starts
+// unless the options say otherwise.
+struct TRenderRequest {
+    enum class TBackground { Paper, Grid, Plain };
+
+    std::string File;
+    std::string Formula = "X*SIN(X+1)"; // UTF-8, as typed
+    int Position = 0;                   // TrackPos1
+    int Width = 826;                    // of the plot, in pixels
+    int Height = 672;
+    double Scale = 1; // of a PNG
+    bool Curvature = true;
+    bool FullCurvature = false;
+    bool Results = false;
+    bool Tangent = false;
+    bool Circle = false;
+    bool Normal = false;
+    bool Inflections = false;
+    bool Gaps = false;
+    TBackground Background = TBackground::Paper;
+    bool Axes = true;
+    std::optional<double> Step; // of a value table; none: every column
 };
 
-// Reads the arguments after the program name. Options apply in order, so the last of
-// --help and --version wins; any unknown argument refuses the whole line.
+// What the command line asks of the program.
+struct TCommandLine {
+    enum class TAction { Start, ShowHelp, ShowVersion, Render, Table, Refuse };
+    TAction Action = TAction::Start;
+    std::string Complaint; // why the command line is refused
+    TRenderRequest Render;
+};
+
+// Reads the arguments after the program name. Options apply in order, so the last of --help,
+// --version, --render and --table wins; any unknown argument or bad value refuses the line.
 TCommandLine ParseCommandLine(std::span<const std::string> args);
 
-// Answers a command line that does not start the window and returns the exit status: 0 done,
-// 1 when the answer cannot be written, 2 refused. Nothing when the window is to start.
+// Answers a command line that neither starts the window nor draws, and returns the exit
+// status: 0 done, 1 when the answer cannot be written, 2 refused. Nothing otherwise.
 std::optional<int> AnswerCommandLine(const TCommandLine& commandLine, std::ostream& out,
                                      std::ostream& err);

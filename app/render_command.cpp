@@ -1,0 +1,72 @@
+#include "render_command.h"
+
+#include "graph/drawing_pass.h"
+#include "graph/picture_files.h"
+#include "graph/text_encoding.h"
+#include "graph/value_table.h"
+
+#include <QString>
+#include <algorithm>
+#include <atomic>
+#include <ostream>
+
+namespace {
+
+using TBackground = TRenderRequest::TBackground;
+
+int Failed(std::ostream& err, int status, const QString& why) {
+    err << "vellorind: " << why.toStdString() << '\n';
+    return status;
+}
+
+int RenderPicture(const TRenderRequest& request, std::ostream& err) {
+    const QString file = QString::fromStdString(request.File);
+    const auto format = PictureFormatOf(file);
+    if (!format)
+        return Failed(err, 2,
+                      QStringLiteral("cannot tell the kind of picture of '%1': name it "
+                                     "*.png, *.svg or *.pdf")
+                          .arg(file));
+    TPlotPicture picture;
+    TPlotRunState state;
+    const std::atomic<bool> never{false};
+    DarstellungxCancellable(picture, RenderInputs(request), state, never);
+    const QString why = SavePicture(picture, file, *format, request.Scale);
+    return why.isEmpty() ? 0 : Failed(err, 1, why);
+}
+
+int RenderTable(const TRenderRequest& request, std::ostream& err) {
+    const std::string csv = ValueTableCsv(ValueTable(RenderInputs(request), request.Step));
+    const QString why =
+        SaveBytes(QByteArray::fromStdString(csv), QString::fromStdString(request.File));
+    return why.isEmpty() ? 0 : Failed(err, 1, why);
+}
+
+} // namespace
+
+TPassInputs RenderInputs(const TRenderRequest& request) {
+    const QString formula = QString::fromStdString(request.Formula).toUpper();
+    return TPassInputs{.Formula = ToCp1252(formula),
+                       .Typed = TypedCharacters(formula),
+                       .TrackPos1 = request.Position,
+                       .CB1Checked = request.Curvature,
+                       .CB2Checked = request.FullCurvature,
+                       .CB3Checked = request.Results,
+                       .CB4Checked = request.Tangent,
+                       .GridShown = request.Background == TBackground::Grid,
+                       .GraphPaperShown = request.Background == TBackground::Paper,
+                       .AxesShown = request.Axes,
+                       .OsculatingCircleShown = request.Circle,
+                       .NormalShown = request.Normal,
+                       .CurvaturePointsShown = request.Inflections,
+                       .GapsShown = request.Gaps,
+                       .Width = request.Width,
+                       .Height = request.Height,
+                       .ScaleFactor = std::min(request.Width, request.Height) / 400.0};
+}
+
+int RunRender(const TCommandLine& commandLine, std::ostream& err) {
+    if (commandLine.Action == TCommandLine::TAction::Table)
+        return RenderTable(commandLine.Render, err);
+    return RenderPicture(commandLine.Render, err);
+}

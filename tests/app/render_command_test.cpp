@@ -1,0 +1,164 @@
+// vellorind --render and --table: the picture without a window is the window's own picture for
+// the same inputs, and the table is the one the window saves.
+#include "command_line.h"
+#include "extras_menu.h"
+#include "panel.h"
+#include "render_command.h"
+#include "speed_button.h"
+#include "track_bar.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+TEST(RenderCommandLine, ReadsWhatToDraw) {
+    const std::vector<std::string> args = {
+        "--render",   "a.svg",    "--formula", "x^2",
+        "--position", "-120",     "--size",    "300x200",
+        "--scale",    "2.5",      "--show",    "fullcurvature,tangent,circle,gaps",
+        "--grid",     "--no-axes"};
+    const TCommandLine line = ParseCommandLine(args);
+    ASSERT_EQ(line.Action, TAction::Render) << line.Complaint;
+    const TRenderRequest& r = line.Render;
+    EXPECT_EQ(r.File, "a.svg");
+    EXPECT_EQ(r.Formula, "x^2");
+    EXPECT_EQ(r.Position, -120);
+    EXPECT_EQ(r.Width, 300);
+    EXPECT_EQ(r.Height, 200);
+    EXPECT_EQ(r.Scale, 2.5);
+    EXPECT_FALSE(r.Curvature);
+    EXPECT_TRUE(r.FullCurvature && r.Tangent && r.Circle && r.Gaps);
+    EXPECT_FALSE(r.Results || r.Normal || r.Inflections);
+    EXPECT_EQ(r.Background, TRenderRequest::TBackground::Grid);
+    EXPECT_FALSE(r.Axes);
+
+    const TCommandLine table =
+        ParseCommandLine(std::vector<std::string>{"--table", "t.csv", "--step", "0.5"});
+    EXPECT_EQ(table.Action, TAction::Table);
+    EXPECT_EQ(table.Render.Step, 0.5);
+}
+
+TEST(RenderCommandLine, RefusesBadValuesWithTheReason) {
+    const struct {
+        std::vector<std::string> args;
+        std::string complaint;
+    } cases[] = {
+        {{"--render"}, "--render needs a value"},
+        {{"--render", "a.png", "--position", "501"},
+         "--position takes a whole number from -500 to 500"},
+        {{"--render", "a.png", "--position", "1.5"},
+         "--position takes a whole number from -500 to 500"},
+        {{"--render", "a.png", "--size", "300"}, "--size takes WIDTHxHEIGHT, each from 1 to 10000"},
+        {{"--render", "a.png", "--size", "0x10"},
+         "--size takes WIDTHxHEIGHT, each from 1 to 10000"},
+        {{"--render", "a.png", "--scale", "0"}, "--scale takes a number above 0 up to 16"},
+        {{"--render", "a.png", "--scale", "nan"}, "--scale takes a number above 0 up to 16"},
+        {{"--render", "a.png", "--show", "curvature,rainbow"}, "--show does not know 'rainbow'"},
+        {{"--table", "t.csv", "--step", "-1"}, "--step takes a number above 0"},
+        {{"--formula", "X"}, "the options of a picture need --render or --table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const TCommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.Action, TAction::Refuse);
+        EXPECT_EQ(line.Complaint, c.complaint);
+    }
+}
+
+// The real window set up as a render request describes it.
+class RenderedAsTheWindow : public WindowTest {
+  protected:
+    // A fresh window, as it starts, changed to the request.
+    void SetUpWindowAs(const TRenderRequest& r) {
+        window = std::make_unique<TFInter>();
+        window->show();
+        AwaitPicture();
+        const QSize grow(r.Width - window->P12->width(), r.Height - window->P12->height());
+        window->resize(window->size() + grow);
+        QApplication::processEvents();
+        window->E1->setText(QString::fromStdString(r.Formula));
+        window->CB1->setChecked(r.Curvature);
+        window->CB2->setChecked(r.FullCurvature);
+        window->CB3->setChecked(r.Results);
+        window->CB4->setChecked(r.Tangent);
+        if (r.Background == TRenderRequest::TBackground::Grid) window->S10->click();
+        if (r.Background == TRenderRequest::TBackground::Plain) window->S16->click();
+        if (!r.Axes) window->SpeedButton1->click();
+        TExtras extras;
+        extras.OsculatingCircle = r.Circle;
+        extras.Normal = r.Normal;
+        extras.CurvaturePoints = r.Inflections;
+        extras.Gaps = r.Gaps;
+        window->ExtrasMenu->SetExtras(extras);
+        window->TB1->SetPosition(r.Position);
+        window->D1->click();
+        AwaitPicture();
+    }
+    void TearDown() override { window->ExtrasMenu->SetExtras({}); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(RenderedAsTheWindow, APngAtScaleOneIsTheWindowsPicture) {
+    TRenderRequest tangent;
+    tangent.Formula = "x^3-x";
+    tangent.Position = 40;
+    tangent.Results = tangent.Tangent = true;
+    TRenderRequest extras;
+    extras.Formula = "LN(X)";
+    extras.Position = 75;
+    extras.Curvature = false;
+    extras.FullCurvature = extras.Circle = extras.Normal = extras.Inflections = extras.Gaps = true;
+    extras.Background = TRenderRequest::TBackground::Grid;
+    TRenderRequest plain;
+    plain.Formula = "2X";
+    plain.Background = TRenderRequest::TBackground::Plain;
+    plain.Axes = false;
+    plain.Width = 700;
+    plain.Height = 600;
+    for (TRenderRequest request : {TRenderRequest{}, tangent, extras, plain}) {
+        SCOPED_TRACE(request.Formula);
+        request.File = folder.filePath("picture.png").toStdString();
+        std::ostringstream err;
+        ASSERT_EQ(RunRender({TAction::Render, "", request}, err), 0) << err.str();
+        SetUpWindowAs(request);
+        EXPECT_EQ(
+            QImage(QString::fromStdString(request.File)).convertToFormat(QImage::Format_RGB32),
+            window->OffscreenBitmap);
+    }
+}
+
+TEST(RenderCommand, SaysWhenItCannotWriteOrKnowsNoSuchPicture) {
+    QTemporaryDir folder;
+    const struct {
+        TAction action;
+        std::string file;
+        int status;
+        std::string said;
+    } cases[] = {
+        {TAction::Render, "picture.jpg", 2, "name it *.png, *.svg or *.pdf"},
+        {TAction::Render, "no/folder/picture.png", 1, "kann nicht geschrieben werden"},
+        {TAction::Table, "no/folder/table.csv", 1, "kann nicht geschrieben werden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TRenderRequest request;
+        request.File = folder.filePath(QString::fromStdString(c.file)).toStdString();
+        std::ostringstream err;
+        EXPECT_EQ(RunRender({c.action, "", request}, err), c.status);
+        EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(request.File)));
+    }
+}
+
+} // namespace
