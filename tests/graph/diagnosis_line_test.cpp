@@ -24,12 +24,8 @@ struct TDiagnosedPass {
 };
 
 TDiagnosedPass Draw(const TPassInputs& inputs) {
-    ResetEvaluatorState();
-    TDiagnosedPass pass;
-    TPlotRunState state;
-    state.Points[0] = {336, 336};
-    const std::atomic<bool> never{false};
-    EXPECT_TRUE(DarstellungxCancellable(pass.picture, inputs, state, never, &pass.report));
+    TPicturePass drawn = RenderPicture(inputs);
+    TDiagnosedPass pass{std::move(drawn.picture), std::move(drawn.report), {}};
     for (const TDrawStep& step : pass.picture.Steps)
         if (const auto* text = std::get_if<TText>(&step))
             pass.texts.push_back({text->TopLeft, text->Text.toStdString(), text->Colour});

@@ -35,14 +35,9 @@ TExtrasPass RunWithExtras(const std::string& formula, int trackPos1, int shown) 
     inputs.CurvaturePointsShown = (shown & Points) != 0;
     inputs.GapsShown = (shown & Gaps) != 0;
     inputs.CB4Checked = true;
-    ResetEvaluatorState();
-    TExtrasPass pass;
-    TPlotRunState state;
-    state.Points[0] = {336, 336};
-    const std::atomic<bool> never{false};
-    EXPECT_TRUE(DarstellungxCancellable(pass.picture, inputs, state, never, &pass.report));
-    pass.image = PictureImage(pass.picture);
-    return pass;
+    TPicturePass drawn = RenderPicture(inputs);
+    QImage image = PictureImage(drawn.picture);
+    return {std::move(drawn.picture), std::move(image), std::move(drawn.report)};
 }
 
 std::vector<std::string> Texts(const TPlotPicture& picture) {

@@ -1,6 +1,10 @@
 #include "pass_rendering.h"
 
+#include "expr/fktint.h"
 #include "format/pixel_clamp.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
 
 TPassInputs BuiltInInputs() {
     TPassInputs inputs;
@@ -42,6 +46,15 @@ TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& eva
 TRenderedPass RenderPass(const TPassInputs& inputs) {
     TRenderedPass pass = Unpainted(inputs);
     Darstellungx(pass.image, inputs, pass.state);
+    return pass;
+}
+
+TPicturePass RenderPicture(const TPassInputs& inputs) {
+    ResetEvaluatorState();
+    TPicturePass pass;
+    TPlotRunState state = Unpainted(inputs).state;
+    const std::atomic<bool> never{false};
+    EXPECT_TRUE(DarstellungxCancellable(pass.picture, inputs, state, never, &pass.report));
     return pass;
 }
 

@@ -21,6 +21,13 @@ TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& eva
 TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate,
                          TSampling sampling);
 
+// The picture and the report of the pass EvaluateFormula draws, from a fresh evaluator state.
+struct TPicturePass {
+    TPlotPicture picture;
+    TPassReport report;
+};
+TPicturePass RenderPicture(const TPassInputs& inputs);
+
 // f(x) = value everywhere; ValueLimit keeps every curve and A out of sight.
 TFormulaEvaluator Constant(double value);
 

@@ -22,12 +22,7 @@
 namespace {
 
 TPlotPicture BuiltInPicture() {
-    TPlotPicture picture;
-    TPlotRunState state;
-    state.Points[0] = {336, 336};
-    const std::atomic<bool> never{false};
-    EXPECT_TRUE(DarstellungxCancellable(picture, BuiltInInputs(), state, never));
-    return picture;
+    return RenderPicture(BuiltInInputs()).picture;
 }
 
 bool IsBlueish(QColor c) {
