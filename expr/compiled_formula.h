@@ -47,7 +47,7 @@ enum class TOpcode : std::uint8_t {
     XMinus,
     NumberOver,
     XOver,
-    PowerBySmallWhole,  // '^' with a constant exponent 0 to 4 in `code`
+    PowerBySmallWhole, // '^' with a constant exponent 0 to 4 in `code`
     // push; X with the constant, X with X, or the elementary function of X: the commonest
     // operands made and used in one step.
     XPlusNumber,
@@ -77,4 +77,3 @@ TCompiledFormula CompileFormula(std::string_view text);
 
 // Runs the program at abscissa `x`: the formula's value before the upper limit.
 double RunProgram(const TCompiledFormula& formula, double x);
-
