@@ -9,6 +9,7 @@
 #include "paint_box.h"
 #include "panel.h"
 #include "picture_commands.h"
+#include "window_frame_hints.h"
 #include "window_script_target.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    KeepDesignFrame(this);
     BuildLayout();
     resize(DesignWidth, DesignHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
