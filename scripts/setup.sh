@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-dejavu-core)
 for set in "$@"; do
     case "$set" in
-    test) packages+=(libgtest-dev desktop-file-utils appstream man-db) ;;
+    test) packages+=(libgtest-dev desktop-file-utils appstream man-db xvfb x11-utils) ;;
     bench) packages+=(libbenchmark-dev libmuparser-dev pkg-config valgrind) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     package) packages+=(dpkg-dev file lintian) ;;
