@@ -27,7 +27,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    KeepDesignFrame(this);
+    KeepDesignFrame(this, {DesignWidth, DesignHeight});
     BuildLayout();
     resize(DesignWidth, DesignHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

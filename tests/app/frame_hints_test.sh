@@ -1,9 +1,14 @@
 #!/bin/sh
 # The main window's frame hints as the X server holds them, on a virtual screen of Xvfb with no
 # window manager: the design's Motif hints (move, maximize, close; border, title, menu and
-# maximize box) replace the ones Qt writes. Skipped (77) without Xvfb, xprop and xwininfo.
+# maximize box) replace the ones Qt writes. The test then plays the window manager's part and
+# lists the actions it allows: one that would not maximize, or that resizes anyway, gets a
+# resizable border back with the design size as the least. Skipped (77) without Xvfb, xprop
+# and xwininfo.
+#     frame_hints_test.sh VELLORIND SET_WINDOW_ATOMS
 set -u
 program=$1
+set_atoms=$2
 for tool in Xvfb xprop xwininfo; do
     command -v "$tool" >/dev/null || exit 77
 done
@@ -36,17 +41,47 @@ main_window() {
     [ -n "$window" ]
 }
 
-QT_QPA_PLATFORM=xcb "$program" >"$work/vellorind.log" 2>&1 &
-app=$!
-await main_window || { echo "no main window"; cat "$work/vellorind.log"; exit 1; }
-
-hints_are() {
-    [ "$(xprop -id "$window" _MOTIF_WM_HINTS)" = "$1" ]
+# Hints and least size as the window has them now, on one line.
+frame() {
+    xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.* = //' | tr -d '\n'
+    xprop -id "$window" WM_NORMAL_HINTS | sed -n 's/.*minimum size: */; least /p'
 }
 
-# Qt creates the window with hints of its own before it shows it.
-expected='_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x34, 0x5a, 0x0, 0x0'
-if ! await hints_are "$expected"; then
-    printf 'frame hints: %s\nexpected:    %s\n' "$(xprop -id "$window" _MOTIF_WM_HINTS)" "$expected"
-    exit 1
-fi
+frame_is() {
+    [ "$(frame)" = "$1" ]
+}
+
+design='0x3, 0x34, 0x5a, 0x0, 0x0'
+resizable='0x3, 0x36, 0x5e, 0x0, 0x0'
+least='; least 1001 by 701'
+
+# CASE EXPECTED [ACTIONS...]: starts the program, checks the design's frame, lists each set of
+# allowed actions in turn (comma-separated names without the _NET_WM_ACTION_ prefix) and
+# awaits the frame EXPECTED.
+check() {
+    name=$1 expected=$2
+    shift 2
+    QT_QPA_PLATFORM=xcb "$program" >"$work/vellorind.log" 2>&1 &
+    app=$!
+    await main_window || { echo "$name: no main window"; cat "$work/vellorind.log"; exit 1; }
+    # Qt creates the window with hints of its own before it shows it.
+    await frame_is "$design" || { echo "$name: frame at start: $(frame)"; exit 1; }
+    for actions in "$@"; do
+        # shellcheck disable=SC2046 # one word per action
+        "$set_atoms" "$window" _NET_WM_ALLOWED_ACTIONS \
+            $(echo "$actions" | tr ',' ' ' | sed 's/[^ ]*/_NET_WM_ACTION_&/g')
+    done
+    if ! await frame_is "$expected"; then
+        printf '%s: frame %s\n  expected %s\n' "$name" "$(frame)" "$expected"
+        exit 1
+    fi
+    kill "$app"
+    wait "$app" 2>/dev/null
+    app=
+}
+
+check "no window manager" "$design"
+check "resizes anyway" "$design$least" MOVE,RESIZE,MAXIMIZE_HORZ,MAXIMIZE_VERT,CLOSE
+# The first list is the frame as asked and changes nothing; a program that took it for a reason
+# to give in would stop listening and keep the design's hints after the second.
+check "would not maximize" "$resizable$least" MOVE,MAXIMIZE_HORZ,MAXIMIZE_VERT,CLOSE MOVE,CLOSE
