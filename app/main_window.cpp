@@ -3,6 +3,7 @@
 #include "align_layout.h"
 #include "config_script.h"
 #include "extras_menu.h"
+#include "focus_order.h"
 #include "graph/drawing_pass.h"
 #include "graph/text_encoding.h"
 #include "interval_timer.h"
@@ -40,6 +41,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     FormCreate();
     connect(P12, &TPanel::Resized, this, &TFInter::Neuwert);
     ConnectHandlers();
+    KeepFocusOnShownControls(this);
 }
 
 TFInter::~TFInter() {
