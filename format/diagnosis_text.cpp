@@ -1,0 +1,135 @@
+#include "format/diagnosis_text.h"
+
+#include "translation_mark.h"
+#include "utf8_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr const char* Context = "Diagnosis"; // as the templates below are marked
+
+// The templates of a kind of diagnosis, with %1 the text concerned as typed, %2 its position,
+// %3 what to write instead and %4 the text before it. The advised one, where a kind has one,
+// is for a diagnosis that knows what to write instead.
+struct TDiagnosisTemplates {
+    TDiagnosisKind Kind;
+    const char* Plain;
+    const char* Advised = nullptr;
+};
+
+const TDiagnosisTemplates DiagnosisTemplates[] = {
+    {TDiagnosisKind::EmptyFormula, QT_TRANSLATE_NOOP("Diagnosis", "Die Formel ist leer")},
+    {TDiagnosisKind::UnknownCharacter,
+     QT_TRANSLATE_NOOP("Diagnosis", "Unbekanntes Zeichen „%1“ an Stelle %2"),
+     QT_TRANSLATE_NOOP("Diagnosis", "Unbekanntes Zeichen „%1“ an Stelle %2 – für %1 schreibe %3")},
+    {TDiagnosisKind::UnknownFunction,
+     QT_TRANSLATE_NOOP("Diagnosis", "Unbekannte Funktion „%1“ an Stelle %2")},
+    {TDiagnosisKind::FunctionWithoutBracket,
+     QT_TRANSLATE_NOOP("Diagnosis", "Nach der Funktion „%1“ an Stelle %2 fehlt „(“"),
+     QT_TRANSLATE_NOOP("Diagnosis", "Nach der Funktion „%1“ an Stelle %2 fehlt „(“ – schreibe %3")},
+    {TDiagnosisKind::NumberWithExponent,
+     QT_TRANSLATE_NOOP("Diagnosis",
+                       "Nach „%4“ folgt an Stelle %2 „%1“: Zahlen haben keinen Exponenten"),
+     QT_TRANSLATE_NOOP(
+         "Diagnosis",
+         "Nach „%4“ folgt an Stelle %2 „%1“: Zahlen haben keinen Exponenten – schreibe %3")},
+    {TDiagnosisKind::MalformedNumber,
+     QT_TRANSLATE_NOOP("Diagnosis", "Fehlerhafte Zahl „%1“ an Stelle %2 – Zahlen haben "
+                                    "Ziffern und höchstens ein Komma")},
+    {TDiagnosisKind::UnknownConstant,
+     QT_TRANSLATE_NOOP("Diagnosis", "Unbekannte Konstante „%1“ an Stelle %2 – es gibt K0 bis K6")},
+    {TDiagnosisKind::MissingOperator,
+     QT_TRANSLATE_NOOP("Diagnosis", "Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator"),
+     QT_TRANSLATE_NOOP("Diagnosis", "Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator – "
+                                    "für ein zweites Argument schreibe %3")},
+    {TDiagnosisKind::MissingOperand,
+     QT_TRANSLATE_NOOP("Diagnosis", "Vor „%1“ an Stelle %2 fehlt ein Operand")},
+    {TDiagnosisKind::PowerWithStars,
+     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 ist keine Potenz"),
+     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 ist keine Potenz – schreibe %3")},
+    {TDiagnosisKind::DanglingEnd,
+     QT_TRANSLATE_NOOP("Diagnosis", "Nach „%1“ an Stelle %2 fehlt ein Operand")},
+    {TDiagnosisKind::SurplusBracket,
+     QT_TRANSLATE_NOOP("Diagnosis", "Überzählige Klammer „%1“ an Stelle %2")},
+    {TDiagnosisKind::TooDeep,
+     QT_TRANSLATE_NOOP("Diagnosis",
+                       "Zu tief geschachtelt: ab „%1“ an Stelle %2 wird die Formel nicht gelesen")},
+    {TDiagnosisKind::TextCut,
+     QT_TRANSLATE_NOOP("Diagnosis",
+                       "Ab Stelle %2 wird die Formel nicht gelesen: nach „(-X^“ ist sie zu lang")},
+};
+
+const char* DiagnosisTemplate(const TFormulaDiagnosis& d) {
+    const auto* found =
+        std::find_if(std::begin(DiagnosisTemplates), std::end(DiagnosisTemplates),
+                     [&](const auto& templates) { return templates.Kind == d.kind; });
+    if (found == std::end(DiagnosisTemplates)) return "";
+    return d.replacement.empty() || found->Advised == nullptr ? found->Plain : found->Advised;
+}
+
+// The text concerned, as the user typed it.
+std::string Shown(const TFormulaDiagnosis& diagnosis) {
+    return diagnosis.typed != 0 ? Utf8(diagnosis.typed) : Utf8FromWindows1252(diagnosis.text);
+}
+
+// The shortest digits that read back as `x`, with `decimalMark` and a true minus sign.
+std::string ShownNumber(double x, char decimalMark) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    std::string shown;
+    for (const char c : std::string_view(buffer, static_cast<std::size_t>(end - buffer))) {
+        shown += c == '.'   ? std::string(1, decimalMark)
+                 : c == '-' ? std::string("\u2212")
+                            : std::string(1, c);
+    }
+    return shown;
+}
+
+// %1 is the share in whole percent, %2 the example; never 0 or 100 for a share that is neither.
+const char* FailuresTemplate(const TSampleFailures& failures, double percent) {
+    if (percent == 0)
+        return QT_TRANSLATE_NOOP("Diagnosis",
+                                 "f ist für weniger als 1 % der x nicht definiert (z. B. x = %2)");
+    if (percent == 100 && failures.failed < failures.total)
+        return QT_TRANSLATE_NOOP("Diagnosis",
+                                 "f ist für mehr als 99 % der x nicht definiert (z. B. x = %2)");
+    return QT_TRANSLATE_NOOP("Diagnosis", "f ist für %1 % der x nicht definiert (z. B. x = %2)");
+}
+
+} // namespace
+
+TMessage DiagnosisMessage(const TFormulaDiagnosis& d) {
+    return {Context,
+            DiagnosisTemplate(d),
+            {Shown(d), std::to_string(d.position), d.replacement, Utf8FromWindows1252(d.before)}};
+}
+
+TMessage SoundFormulaMessage() {
+    return {Context, QT_TRANSLATE_NOOP("Diagnosis", "Die Formel ist in Ordnung"), {}};
+}
+
+std::optional<TMessage> FailuresMessage(const TSampleFailures& failures, char decimalMark) {
+    if (failures.failed == 0) return std::nullopt;
+    const double percent = std::round(failures.Share() * 100);
+    return TMessage{
+        Context,
+        FailuresTemplate(failures, percent),
+        {std::to_string(static_cast<int>(percent)), ShownNumber(failures.example, decimalMark)}};
+}
+
+std::string GermanDiagnosisText(const TFormulaDiagnosis& diagnosis) {
+    return GermanText(DiagnosisMessage(diagnosis));
+}
+
+std::string GermanSoundFormulaText() {
+    return GermanText(SoundFormulaMessage());
+}
+
+std::string GermanFailuresText(const TSampleFailures& failures) {
+    const auto message = FailuresMessage(failures);
+    return message ? GermanText(*message) : std::string();
+}
