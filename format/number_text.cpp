@@ -65,7 +65,7 @@ std::string OutOfRangeText(double value) {
 
 } // namespace
 
-std::string FormatFixed(int width, int decimals, double value) {
+std::string FormatFixed(int width, int decimals, double value, char decimalMark) {
     if (!std::isfinite(value) || std::fabs(value) >= 1e36) return OutOfRangeText(value);
     std::string s = CutAndRound(ExactDecimal(std::fabs(value)), decimals);
     if (value < 0) s.insert(s.begin(), '-');
@@ -77,20 +77,20 @@ std::string FormatFixed(int width, int decimals, double value) {
         if (s.size() > 1 && s.back() == '.') s.pop_back();
     }
     if (s == "-0") s = "0";
-    if (const auto point = s.find('.'); point != std::string::npos) s[point] = ',';
+    if (const auto point = s.find('.'); point != std::string::npos) s[point] = decimalMark;
     return s;
 }
 
-std::string FormatShortest(double value) {
+std::string FormatShortest(double value, char decimalMark) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     std::string text(buffer, end);
-    if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+    if (const auto point = text.find('.'); point != std::string::npos) text[point] = decimalMark;
     return text;
 }
 
-std::string FormatSigned(double value) {
-    const std::string text = FormatFixed(1, 2, value);
+std::string FormatSigned(double value, char decimalMark) {
+    const std::string text = FormatFixed(1, 2, value, decimalMark);
     if (text == "0") return "+0";
     return value >= 0 ? "+" + text : text;
 }

@@ -1,10 +1,12 @@
 #include "format/number_text.h"
 #include "format/pixel_clamp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -21,6 +23,13 @@ class FormatFixedTwoDecimals : public testing::TestWithParam<FixedCase> {};
 
 TEST_P(FormatFixedTwoDecimals, MatchesDisplayConvention) {
     EXPECT_EQ(FormatFixed(1, 2, GetParam().value), GetParam().expected);
+}
+
+// Rounding, trailing zeros and "-0" go as with the comma.
+TEST_P(FormatFixedTwoDecimals, WithADecimalPointOnlyTheMarkDiffers) {
+    std::string expected = GetParam().expected;
+    std::replace(expected.begin(), expected.end(), ',', '.');
+    EXPECT_EQ(FormatFixed(1, 2, GetParam().value, '.'), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,6 +49,7 @@ TEST(FormatFixed, ZeroDecimalsKeepsZeros) {
 
 TEST(FormatFixed, PadsToWidth) { // Padding comes before the trailing zeros are removed.
     EXPECT_EQ(FormatFixed(6, 2, 1.5), "  1,5");
+    EXPECT_EQ(FormatFixed(6, 2, 1.5, '.'), "  1.5");
 }
 
 TEST(FormatFixed, NonFiniteAndHugeValuesGiveSomeText) {
@@ -61,6 +71,15 @@ TEST(FormatSigned, GivesEveryNonNegativeNumberAPlus) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(FormatSigned(c.value), c.text);
     }
+    EXPECT_EQ(FormatSigned(-0.125, '.'), "-0.13");
+    EXPECT_EQ(FormatSigned(0.5, '.'), "+0.5");
+}
+
+TEST(FormatShortest, WritesTheMarkAsked) {
+    EXPECT_EQ(FormatShortest(-7.72), "-7,72");
+    EXPECT_EQ(FormatShortest(-7.72, '.'), "-7.72");
+    EXPECT_EQ(FormatShortest(0.1, '.'), "0.1");
+    EXPECT_EQ(FormatShortest(1e300, '.'), "1e+300");
 }
 
 TEST(ClampRound, RoundsTiesToEvenWithinLimits) {
