@@ -4,6 +4,7 @@
 #include "format/diagnosis_text.h"
 #include "plot_background.h"
 #include "text_lines.h"
+#include "translated_text.h"
 
 #include <QFontMetrics>
 #include <string>
@@ -13,9 +14,11 @@ namespace {
 const QColor DiagnosisRed(255, 0, 0);
 
 std::string DiagnosisOf(const TPlotContext& context) {
-    if (const auto diagnosis = DiagnoseFormula(context.Inputs.Formula, context.Inputs.Typed))
-        return GermanDiagnosisText(*diagnosis);
-    return GermanFailuresText(context.GraphFailures);
+    const TPassInputs& inputs = context.Inputs;
+    if (const auto diagnosis = DiagnoseFormula(inputs.Formula, inputs.Typed))
+        return TranslatedText(DiagnosisMessage(*diagnosis));
+    const auto failures = FailuresMessage(context.GraphFailures, inputs.DecimalMark);
+    return failures ? TranslatedText(*failures) : std::string();
 }
 
 } // namespace

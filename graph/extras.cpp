@@ -9,6 +9,7 @@
 #include "tangent.h"
 #include "text_lines.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -79,7 +80,8 @@ void DrawCentre(TPictureRecorder& canvas, QPointF centre) {
     canvas.LineTo({x + 5, y});
     canvas.MoveTo({x, y - 4});
     canvas.LineTo({x, y + 5});
-    canvas.TextOut({x + 4, y + 4}, QStringLiteral("M"));
+    canvas.TextOut({x + 4, y + 4},
+                   QCoreApplication::translate("Plot", "M", "centre of the osculating circle"));
 }
 
 // M = A + n / kappa, with the unit normal n = (-f', 1) / sqrt(1 + f'^2) towards the concave
@@ -94,7 +96,7 @@ void DrawOsculatingCircle(TPlotContext& context, const TPointA& a) {
     }
     const double radius = 1 / std::fabs(kappa);
     if (kappa == 0 || radius > LargestRadius) {
-        AddReadout(context, NoCurvatureText(kappa));
+        AddReadout(context, NoCurvatureText(kappa, context.Inputs.DecimalMark));
         return;
     }
     const double length = std::sqrt(1 + curvature.D1 * curvature.D1);
@@ -106,7 +108,7 @@ void DrawOsculatingCircle(TPlotContext& context, const TPointA& a) {
     context.Canvas.ClearBrush();
     context.Canvas.Polyline(CirclePoints(centre, PixelsPerUnit * radius));
     DrawCentre(context.Canvas, centre);
-    AddReadout(context, CurvatureText(kappa, radius));
+    AddReadout(context, CurvatureText(kappa, radius, context.Inputs.DecimalMark));
 }
 
 // Perpendicular to the tangent through A, in pixels, where both axes have the same scale.
@@ -119,10 +121,11 @@ void DrawNormal(TPlotContext& context, const TPointA& a) {
     context.Canvas.SetPen(NormalColour, TPenStyle::Dotted);
     DrawLineAcrossPlot(context, column, a.RhoA, column - (a.RhoB - a.RhoA), a.RhoA + 1);
     const double slope = a.Tangent.Slope;
+    const char mark = context.Inputs.DecimalMark;
     if (slope == 0) {
-        AddReadout(context, VerticalNormalText(a.X));
+        AddReadout(context, VerticalNormalText(a.X, mark));
     } else {
-        AddReadout(context, NormalEquationText(-1 / slope, a.Y + a.X / slope));
+        AddReadout(context, NormalEquationText(-1 / slope, a.Y + a.X / slope, mark));
     }
 }
 
@@ -192,7 +195,9 @@ void DrawMark(TPlotContext& context, const TMark& mark, bool labelled) {
     }
     if (!labelled) return;
     canvas.ClearBrush();
-    canvas.TextOut({column + 5, row.row - 17}, QString(mark.Inflection ? 'W' : 'S'));
+    canvas.TextOut({column + 5, row.row - 17},
+                   mark.Inflection ? QCoreApplication::translate("Plot", "W", "inflection point")
+                                   : QCoreApplication::translate("Plot", "S", "vertex"));
 }
 
 void DrawCurvaturePoints(TPlotContext& context) {

@@ -53,9 +53,10 @@ TTangentAtA TangentAtA(const TPlotContext& context, const TPointAB& ab) {
 }
 
 void DrawResults(TPlotContext& context, const TTangentAtA& tangent) {
-    context.Canvas.TextOut({10, 28}, QString::fromLatin1(SlopeText(tangent.Slope)));
-    context.Canvas.TextOut(
-        {10, 46}, QString::fromLatin1(TangentEquationText(tangent.Slope, tangent.Intercept)));
+    const char mark = context.Inputs.DecimalMark;
+    context.Canvas.TextOut({10, 28}, QString::fromStdString(SlopeText(tangent.Slope, mark)));
+    context.Canvas.TextOut({10, 46}, QString::fromStdString(TangentEquationText(
+                                         tangent.Slope, tangent.Intercept, mark)));
 }
 
 } // namespace
@@ -78,8 +79,9 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     context.Canvas.TextOut({10, 10}, "Y = " + FromCp1252(context.Inputs.Formula));
     const TTangentAtA tangent = TangentAtA(context, ab);
     if (noTangent) {
+        const double x = AbscissaOfTrack(context.TrackPos1);
         context.Canvas.TextOut(
-            {10, 28}, QString::fromStdString(UndefinedAtText(AbscissaOfTrack(context.TrackPos1))));
+            {10, 28}, QString::fromStdString(UndefinedAtText(x, context.Inputs.DecimalMark)));
     } else if (context.CB3) {
         DrawResults(context, tangent);
     }

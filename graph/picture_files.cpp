@@ -3,6 +3,7 @@
 #include "graph/picture_painting.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -52,7 +53,8 @@ bool WritePicture(const TPlotPicture& picture, TPictureFormat format, double sca
 }
 
 QString CannotWrite(const QString& fileName, const QString& why) {
-    return QStringLiteral("Die Datei \u201E%1\u201C kann nicht geschrieben werden: %2")
+    return QCoreApplication::translate("PictureFiles",
+                                       "Die Datei „%1“ kann nicht geschrieben werden: %2")
         .arg(QFileInfo(fileName).fileName(), why);
 }
 

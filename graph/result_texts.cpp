@@ -1,52 +1,72 @@
 #include "result_texts.h"
 
 #include "format/number_text.h"
+#include "translated_text.h"
 
+#include <QtGlobal>
 #include <cmath>
+#include <vector>
 
 namespace {
 
+constexpr const char* Context = "Plot"; // as the texts below are marked
+
+std::string PlotText(const char* text, std::vector<std::string> arguments = {}) {
+    return TranslatedText({Context, text, std::move(arguments)});
+}
+
+std::string Fixed(double value, char decimalMark) {
+    return FormatFixed(1, 2, value, decimalMark);
+}
+
 // A value that is no number says so instead of "nan" or "inf".
-std::string ValueText(double value) {
-    return std::isfinite(value) ? FormatFixed(1, 2, value) : "nicht definiert";
+std::string ValueText(double value, char decimalMark) {
+    return std::isfinite(value) ? Fixed(value, decimalMark)
+                                : PlotText(QT_TRANSLATE_NOOP("Plot", "nicht definiert"));
 }
 
 } // namespace
 
-std::string SlopeText(double slope) {
-    return "Anstieg der Tangente = " + ValueText(slope);
+std::string SlopeText(double slope, char decimalMark) {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "Anstieg der Tangente = %1"),
+                    {ValueText(slope, decimalMark)});
 }
 
-std::string CurvatureText(double kappa, double radius) {
-    return "Kr\u00FCmmung \u03BA = " + FormatFixed(1, 2, kappa) +
-           "   Radius r = " + FormatFixed(1, 2, radius);
+std::string CurvatureText(double kappa, double radius, char decimalMark) {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "Krümmung κ = %1   Radius r = %2"),
+                    {Fixed(kappa, decimalMark), Fixed(radius, decimalMark)});
 }
 
-std::string NoCurvatureText(double kappa) {
-    return "Kr\u00FCmmung \u03BA = " + FormatFixed(1, 2, kappa) + " (keine Kr\u00FCmmung)";
+std::string NoCurvatureText(double kappa, char decimalMark) {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "Krümmung κ = %1 (keine Krümmung)"),
+                    {Fixed(kappa, decimalMark)});
 }
 
 std::string UndefinedCurvatureText() {
-    return "Kr\u00FCmmung \u03BA nicht definiert";
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "Krümmung κ nicht definiert"));
 }
 
-std::string NormalEquationText(double slope, double intercept) {
-    return "Normale y = " + FormatFixed(1, 2, slope) + " x " + FormatSigned(intercept);
+std::string NormalEquationText(double slope, double intercept, char decimalMark) {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "Normale y = %1 x %2"),
+                    {Fixed(slope, decimalMark), FormatSigned(intercept, decimalMark)});
 }
 
-std::string VerticalNormalText(double x) {
-    return "Normale x = " + FormatFixed(1, 2, x);
+std::string VerticalNormalText(double x, char decimalMark) {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "Normale x = %1"), {Fixed(x, decimalMark)});
 }
 
 std::string UndefinedNormalText() {
-    return "Normale nicht definiert";
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "Normale nicht definiert"));
 }
 
-std::string UndefinedAtText(double x) {
-    return "f ist bei x = " + FormatFixed(1, 2, x) + " nicht definiert";
+std::string UndefinedAtText(double x, char decimalMark) {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "f ist bei x = %1 nicht definiert"),
+                    {Fixed(x, decimalMark)});
 }
 
-std::string TangentEquationText(double slope, double intercept) {
-    if (!std::isfinite(slope) || !std::isfinite(intercept)) return "Tangente y = nicht definiert";
-    return "Tangente y = " + FormatFixed(1, 2, slope) + " x " + FormatSigned(intercept);
+std::string TangentEquationText(double slope, double intercept, char decimalMark) {
+    if (!std::isfinite(slope) || !std::isfinite(intercept))
+        return PlotText(QT_TRANSLATE_NOOP("Plot", "Tangente y = nicht definiert"));
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "Tangente y = %1 x %2"),
+                    {Fixed(slope, decimalMark), FormatSigned(intercept, decimalMark)});
 }

@@ -1,28 +1,28 @@
 #pragma once
-// The texts written into the plot: the formula and, on request, the slope and the
-// equation of the tangent.
+// The texts written into the plot: the formula and, on request, the slope and the equation of
+// the tangent, and the readouts of the extras. They are in the language in use, in UTF-8, with
+// `decimalMark` in their numbers; the examples are the German ones.
 
 #include <string>
 
 // "Anstieg der Tangente = 0,85"; "... = nicht definiert" for a value that is no number.
-std::string SlopeText(double slope);
+std::string SlopeText(double slope, char decimalMark = ',');
 
 // "Tangente y = 0,85 x +0"; "Tangente y = nicht definiert" where either is no number.
-std::string TangentEquationText(double slope, double intercept);
+std::string TangentEquationText(double slope, double intercept, char decimalMark = ',');
 
-// The readouts of the extras, in UTF-8.
 // "Krümmung κ = 0,5   Radius r = 2"
-std::string CurvatureText(double kappa, double radius);
+std::string CurvatureText(double kappa, double radius, char decimalMark = ',');
 // "Krümmung κ = 0 (keine Krümmung)", where the graph is straight and no circle is drawn.
-std::string NoCurvatureText(double kappa);
+std::string NoCurvatureText(double kappa, char decimalMark = ',');
 // "Krümmung κ nicht definiert"
 std::string UndefinedCurvatureText();
 // "Normale y = -0,97 x +1,5"
-std::string NormalEquationText(double slope, double intercept);
+std::string NormalEquationText(double slope, double intercept, char decimalMark = ',');
 // "Normale x = 0,5", where the tangent is level.
-std::string VerticalNormalText(double x);
+std::string VerticalNormalText(double x, char decimalMark = ',');
 // "Normale nicht definiert"
 std::string UndefinedNormalText();
 
 // "f ist bei x = 0,5 nicht definiert", in place of the slope where f fails at A.
-std::string UndefinedAtText(double x);
+std::string UndefinedAtText(double x, char decimalMark = ',');

@@ -29,6 +29,9 @@ struct TPassInputs {
     int Width = 0;                      // size of the plot area P12
     int Height = 0;
     double ScaleFactor = 1;
+    // Between the whole part and the decimals of the numbers written: ',' in German, '.' in
+    // English, whose words the installed translator gives.
+    char DecimalMark = ',';
 };
 
 // What a pass found beyond its picture.
