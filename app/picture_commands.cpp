@@ -104,8 +104,9 @@ void TPictureCommands::SaveValueTableAs(const QString& fileName, std::optional<d
         watcher->deleteLater();
         emit TableSaved(SaveBytes(QByteArray::fromStdString(csv), fileName));
     });
-    watcher->setFuture(QtConcurrent::run(
-        [inputs = window_.PassInputs(), step] { return ValueTableCsv(ValueTable(inputs, step)); }));
+    watcher->setFuture(QtConcurrent::run([inputs = window_.PassInputs(), step] {
+        return ValueTableCsv(ValueTable(inputs, step), inputs.DecimalMark);
+    }));
 }
 
 void TPictureCommands::AskAndSavePicture() {

@@ -36,7 +36,8 @@ int RenderPicture(const TRenderRequest& request, std::ostream& err) {
 }
 
 int RenderTable(const TRenderRequest& request, std::ostream& err) {
-    const std::string csv = ValueTableCsv(ValueTable(RenderInputs(request), request.Step));
+    const TPassInputs inputs = RenderInputs(request);
+    const std::string csv = ValueTableCsv(ValueTable(inputs, request.Step), inputs.DecimalMark);
     const QString why =
         SaveBytes(QByteArray::fromStdString(csv), QString::fromStdString(request.File));
     return why.isEmpty() ? 0 : Failed(err, 1, why);

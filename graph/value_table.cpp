@@ -48,9 +48,9 @@ std::vector<double> Abscissas(const TPassInputs& inputs, std::optional<double> s
     return xs;
 }
 
-std::string Field(double value) {
+std::string Field(double value, char decimalMark) {
     if (!std::isfinite(value)) return {};
-    return FormatShortest(value);
+    return FormatShortest(value, decimalMark);
 }
 
 } // namespace
@@ -68,11 +68,16 @@ std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<doubl
     return rows;
 }
 
-std::string ValueTableCsv(std::span<const TValueRow> rows) {
-    std::string csv = "\xEF\xBB\xBFx;f(x);f\xE2\x80\xB2(x);\xCE\xBA(x);Status\r\n";
+std::string ValueTableCsv(std::span<const TValueRow> rows, char decimalMark) {
+    const char separator = decimalMark == ',' ? ';' : ',';
+    std::string csv = "\xEF\xBB\xBF";
+    for (const char* name : {"x", "f(x)", "f\xE2\x80\xB2(x)", "\xCE\xBA(x)"})
+        csv += name + std::string(1, separator);
+    csv += "Status\r\n";
     for (const TValueRow& row : rows) {
-        csv += Field(row.X) + ';' + Field(row.F) + ';' + Field(row.Slope) + ';' + Field(row.Kappa) +
-               ';' + std::string(row.Status) + "\r\n";
+        for (const double value : {row.X, row.F, row.Slope, row.Kappa})
+            csv += Field(value, decimalMark) + separator;
+        csv += std::string(row.Status) + "\r\n";
     }
     return csv;
 }

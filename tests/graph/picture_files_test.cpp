@@ -170,4 +170,13 @@ TEST(ValueTable, ReadsAsAGermanSpreadsheetExpectsIt) {
                                    "0;0;;;esDomain\r\n");
 }
 
+// A decimal point, as an English spreadsheet expects it, frees the comma to part the fields.
+TEST(ValueTable, ReadsAsAnEnglishSpreadsheetExpectsIt) {
+    const std::vector<TValueRow> rows = {{-7.72, 0.5, 1.25, -0.125, "esOk"},
+                                         {0, 0, std::nan(""), INFINITY, "esDomain"}};
+    EXPECT_EQ(ValueTableCsv(rows, '.'), "\xEF\xBB\xBFx,f(x),f\u2032(x),\u03BA(x),Status\r\n"
+                                        "-7.72,0.5,1.25,-0.125,esOk\r\n"
+                                        "0,0,,,esDomain\r\n");
+}
+
 } // namespace

@@ -26,6 +26,7 @@ inline constexpr std::size_t MostValueRows = 1000000;
 // turn with the drawing passes and leaves the evaluator's state as it found it.
 std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step = {});
 
-// UTF-8 with a byte-order mark and a header line, ';' between the fields, decimal commas, and
-// empty fields for values that are no number: what German spreadsheet programs read.
-std::string ValueTableCsv(std::span<const TValueRow> rows);
+// UTF-8 with a byte-order mark and a header line, empty fields for values that are no number,
+// and `decimalMark` in the numbers. With the decimal comma ';' parts the fields, as German
+// spreadsheet programs read them; with a decimal point ',' does, as English ones read them.
+std::string ValueTableCsv(std::span<const TValueRow> rows, char decimalMark = ',');
