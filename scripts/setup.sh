@@ -3,7 +3,8 @@
 # an argument adds what it needs on top: test, bench, fuzz, package.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-dejavu-core)
+packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+    libxcb1-dev fonts-dejavu-core)
 for set in "$@"; do
     case "$set" in
     test) packages+=(libgtest-dev desktop-file-utils appstream man-db xvfb x11-utils) ;;

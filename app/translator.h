@@ -1,0 +1,12 @@
+#pragma once
+// The language the program's texts are in: German without a translator, any other with the
+// translation built into the program (:/i18n/vellorind_<code>.qm).
+
+#include "language.h"
+
+// Installs the translator of `language` in place of the one before, if any. Qt then tells every
+// widget (QEvent::LanguageChange), which the window takes to apply its texts anew. False, with
+// the language as it was, if the translation cannot be loaded.
+bool UseLanguage(TLanguage language);
+
+TLanguage CurrentLanguage();

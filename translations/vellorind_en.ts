@@ -1,0 +1,168 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>Die Formel ist leer</source>
+        <translation>The formula is empty</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Zeichen „%1“ an Stelle %2</source>
+        <translation>Unknown character “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Zeichen „%1“ an Stelle %2 – für %1 schreibe %3</source>
+        <translation>Unknown character “%1” at position %2 – for %1 write %3</translation>
+    </message>
+    <message>
+        <source>Unbekannte Funktion „%1“ an Stelle %2</source>
+        <translation>Unknown function “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>Nach der Funktion „%1“ an Stelle %2 fehlt „(“</source>
+        <translation>The function “%1” at position %2 lacks its “(”</translation>
+    </message>
+    <message>
+        <source>Nach der Funktion „%1“ an Stelle %2 fehlt „(“ – schreibe %3</source>
+        <translation>The function “%1” at position %2 lacks its “(” – write %3</translation>
+    </message>
+    <message>
+        <source>Nach „%4“ folgt an Stelle %2 „%1“: Zahlen haben keinen Exponenten</source>
+        <translation>“%4” is followed by “%1” at position %2: numbers have no exponent</translation>
+    </message>
+    <message>
+        <source>Nach „%4“ folgt an Stelle %2 „%1“: Zahlen haben keinen Exponenten – schreibe %3</source>
+        <translation>“%4” is followed by “%1” at position %2: numbers have no exponent – write %3</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Zahl „%1“ an Stelle %2 – Zahlen haben Ziffern und höchstens ein Komma</source>
+        <translation>Malformed number “%1” at position %2 – numbers have digits and at most one decimal mark</translation>
+    </message>
+    <message>
+        <source>Unbekannte Konstante „%1“ an Stelle %2 – es gibt K0 bis K6</source>
+        <translation>Unknown constant “%1” at position %2 – there are K0 to K6</translation>
+    </message>
+    <message>
+        <source>Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator</source>
+        <translation>An operator is missing between “%4” and “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator – für ein zweites Argument schreibe %3</source>
+        <translation>An operator is missing between “%4” and “%1” at position %2 – for a second argument write %3</translation>
+    </message>
+    <message>
+        <source>Vor „%1“ an Stelle %2 fehlt ein Operand</source>
+        <translation>An operand is missing before “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 ist keine Potenz</source>
+        <translation>“%1” at position %2 is not a power</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 ist keine Potenz – schreibe %3</source>
+        <translation>“%1” at position %2 is not a power – write %3</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ an Stelle %2 fehlt ein Operand</source>
+        <translation>An operand is missing after “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>Überzählige Klammer „%1“ an Stelle %2</source>
+        <translation>Surplus bracket “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>Zu tief geschachtelt: ab „%1“ an Stelle %2 wird die Formel nicht gelesen</source>
+        <translation>Nested too deeply: the formula is not read from “%1” at position %2 on</translation>
+    </message>
+    <message>
+        <source>Ab Stelle %2 wird die Formel nicht gelesen: nach „(-X^“ ist sie zu lang</source>
+        <translation>The formula is not read from position %2 on: after “(-X^” it is too long</translation>
+    </message>
+    <message>
+        <source>f ist für weniger als 1 % der x nicht definiert (z. B. x = %2)</source>
+        <translation>f is not defined for less than 1% of the x (e.g. x = %2)</translation>
+    </message>
+    <message>
+        <source>f ist für mehr als 99 % der x nicht definiert (z. B. x = %2)</source>
+        <translation>f is not defined for more than 99% of the x (e.g. x = %2)</translation>
+    </message>
+    <message>
+        <source>f ist für %1 % der x nicht definiert (z. B. x = %2)</source>
+        <translation>f is not defined for %1% of the x (e.g. x = %2)</translation>
+    </message>
+    <message>
+        <source>Die Formel ist in Ordnung</source>
+        <translation>The formula is fine</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>M</source>
+        <comment>centre of the osculating circle</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>inflection point</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>vertex</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>nicht definiert</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Anstieg der Tangente = %1</source>
+        <translation>Tangent slope = %1</translation>
+    </message>
+    <message>
+        <source>Krümmung κ = %1   Radius r = %2</source>
+        <translation>Curvature κ = %1   Radius r = %2</translation>
+    </message>
+    <message>
+        <source>Krümmung κ = %1 (keine Krümmung)</source>
+        <translation>Curvature κ = %1 (no curvature)</translation>
+    </message>
+    <message>
+        <source>Krümmung κ nicht definiert</source>
+        <translation>Curvature κ undefined</translation>
+    </message>
+    <message>
+        <source>Normale y = %1 x %2</source>
+        <translation>Normal y = %1 x %2</translation>
+    </message>
+    <message>
+        <source>Normale x = %1</source>
+        <translation>Normal x = %1</translation>
+    </message>
+    <message>
+        <source>Normale nicht definiert</source>
+        <translation>Normal undefined</translation>
+    </message>
+    <message>
+        <source>f ist bei x = %1 nicht definiert</source>
+        <translation>f is not defined at x = %1</translation>
+    </message>
+    <message>
+        <source>Tangente y = nicht definiert</source>
+        <translation>Tangent y = undefined</translation>
+    </message>
+    <message>
+        <source>Tangente y = %1 x %2</source>
+        <translation>Tangent y = %1 x %2</translation>
+    </message>
+</context>
+</TS>
