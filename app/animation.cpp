@@ -11,20 +11,20 @@
 
 void TFInter::S2C() {
     RunState.AnimationRunning = !RunState.AnimationRunning;
-    if (RunState.AnimationRunning) {
-        Timer1->SetInterval(Rx1->value());
-        D2->setText("Stopp");
-    } else {
-        Timer1->SetInterval(0);
-        D2->setText("Simulation");
-    }
+    Timer1->SetInterval(RunState.AnimationRunning ? Rx1->value() : 0);
+    ShowAnimationButton();
 }
 
 void TFInter::StopAnimation() {
-    D1->setText("Darstellung");
+    D1->setText(tr("Darstellung"));
     RunState.AnimationRunning = false;
     Timer1->SetInterval(0);
-    D2->setText("Simulation");
+    ShowAnimationButton();
+}
+
+// D2 says what a click on it does.
+void TFInter::ShowAnimationButton() {
+    D2->setText(RunState.AnimationRunning ? tr("Stopp") : tr("Simulation"));
 }
 
 void TFInter::Rx1C() {

@@ -2,9 +2,8 @@
 // buttons, and the binding of every control event to its handler.
 
 #include "align_layout.h"
+#include "caption_sources.h"
 #include "extras_menu.h"
-#include "format/number_text.h"
-#include "graph/text_encoding.h"
 #include "interval_timer.h"
 #include "main_window.h"
 #include "paint_box.h"
@@ -33,11 +32,6 @@ bool TakePosition(const TTrackBar* trackBar, int& trackPos, bool updating) {
     return trackPos != old;
 }
 
-void ShowValue(QLabel* label, double value) {
-    label->setText(FromCp1252(FormatFixed(1, 2, value)));
-    label->adjustSize();
-}
-
 // One step of a spin button; at either end of the range the position stays and nothing fires.
 void StepTrackBar(TTrackBar* trackBar, int step) {
     const std::int64_t wanted = std::int64_t{trackBar->Position()} + step;
@@ -49,13 +43,13 @@ void StepTrackBar(TTrackBar* trackBar, int step) {
 
 void TFInter::TB1C() {
     if (!TakePosition(TB1, RunState.TrackPos1, RunState.Updating)) return;
-    ShowValue(L7, RunState.TrackPos1 / 50.0);
+    ShowValueCaption(L7, RunState.TrackPos1 / 50.0);
     Darstellung();
 }
 
 void TFInter::TB2C() {
     if (!TakePosition(TB2, RunState.TrackPos2, RunState.Updating)) return;
-    ShowValue(L8, RunState.TrackPos2 / 50.0 - 0.02);
+    ShowValueCaption(L8, RunState.TrackPos2 / 50.0 - 0.02);
     Darstellung();
 }
 

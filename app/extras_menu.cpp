@@ -14,7 +14,7 @@ namespace {
 
 // One line of the menu for each switch, and its key in the settings.
 struct TSwitchItem {
-    const char* Label; // UTF-8
+    const char* Text; // German
     const char* Key;
     QKeyCombination Shortcut;
     bool TExtras::*Switch;
@@ -22,12 +22,14 @@ struct TSwitchItem {
 
 // Digits with Ctrl: the formula box keeps its own shortcuts for letters.
 const std::array SwitchItems = {
-    TSwitchItem{"Krümmungskreis", "osculatingCircle", Qt::CTRL | Qt::Key_1,
-                &TExtras::OsculatingCircle},
-    TSwitchItem{"Normale", "normal", Qt::CTRL | Qt::Key_2, &TExtras::Normal},
-    TSwitchItem{"Wendepunkte und Scheitel", "curvaturePoints", Qt::CTRL | Qt::Key_3,
-                &TExtras::CurvaturePoints},
-    TSwitchItem{"Definitionslücken aussparen", "gaps", Qt::CTRL | Qt::Key_4, &TExtras::Gaps},
+    TSwitchItem{QT_TRANSLATE_NOOP("TExtrasMenu", "Krümmungskreis"), "osculatingCircle",
+                Qt::CTRL | Qt::Key_1, &TExtras::OsculatingCircle},
+    TSwitchItem{QT_TRANSLATE_NOOP("TExtrasMenu", "Normale"), "normal", Qt::CTRL | Qt::Key_2,
+                &TExtras::Normal},
+    TSwitchItem{QT_TRANSLATE_NOOP("TExtrasMenu", "Wendepunkte und Scheitel"), "curvaturePoints",
+                Qt::CTRL | Qt::Key_3, &TExtras::CurvaturePoints},
+    TSwitchItem{QT_TRANSLATE_NOOP("TExtrasMenu", "Definitionslücken aussparen"), "gaps",
+                Qt::CTRL | Qt::Key_4, &TExtras::Gaps},
 };
 
 QString SettingsKey(const TSwitchItem& item) {
@@ -54,16 +56,14 @@ TExtrasMenu::TExtrasMenu(QWidget* window, QWidget* titleBar)
     : QObject(window), window_(window), button_(new QToolButton(titleBar)),
       menu_(new QMenu(button_)), extras_(LoadExtras()) {
     button_->setObjectName(QStringLiteral("ExtrasButton"));
-    button_->setText(QStringLiteral("Extras"));
     button_->setFont(VerdanaFont(12));
     button_->setAutoRaise(true);
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setPopupMode(QToolButton::InstantPopup);
     button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button_->setMenu(menu_);
-    button_->setGeometry(2, 2, button_->sizeHint().width(), 24);
     for (const TSwitchItem& item : SwitchItems) {
-        QAction* action = AddAction(QString::fromUtf8(item.Label), item.Shortcut);
+        QAction* action = AddAction(item.Text, item.Shortcut);
         action->setCheckable(true);
         connect(action, &QAction::toggled, this, [this, &item](bool on) {
             if (extras_.*item.Switch == on) return;
@@ -74,10 +74,11 @@ TExtrasMenu::TExtrasMenu(QWidget* window, QWidget* titleBar)
         switches_.push_back(action);
     }
     menu_->addSeparator();
-    defaults_ = AddAction(QStringLiteral("Standard wiederherstellen"), {});
+    defaults_ = AddAction(QT_TRANSLATE_NOOP("TExtrasMenu", "Standard wiederherstellen"), {});
     connect(defaults_, &QAction::triggered, this, [this] { SetExtras(TExtras{}); });
     menu_->addSeparator();
     ShowSwitches();
+    ApplyTexts();
 }
 
 void TExtrasMenu::SetExtras(const TExtras& extras) {
@@ -88,8 +89,15 @@ void TExtrasMenu::SetExtras(const TExtras& extras) {
     emit ExtrasChanged();
 }
 
-QAction* TExtrasMenu::AddCommand(const QString& label, const QKeySequence& shortcut) {
-    return AddAction(label, shortcut);
+QAction* TExtrasMenu::AddCommand(const char* text, const QKeySequence& shortcut) {
+    return AddAction(text, shortcut);
+}
+
+void TExtrasMenu::ApplyTexts() {
+    button_->setText(tr("Extras"));
+    button_->setGeometry(2, 2, button_->sizeHint().width(), 24);
+    for (const auto& [action, text] : texts_)
+        action->setText(tr(text));
 }
 
 QAction* TExtrasMenu::Action(const QString& label) const {
@@ -99,8 +107,9 @@ QAction* TExtrasMenu::Action(const QString& label) const {
 }
 
 // The action goes to the window as well, so that its shortcut works with the menu closed.
-QAction* TExtrasMenu::AddAction(const QString& label, const QKeySequence& shortcut) {
-    QAction* action = menu_->addAction(label);
+QAction* TExtrasMenu::AddAction(const char* text, const QKeySequence& shortcut) {
+    QAction* action = menu_->addAction(tr(text));
+    texts_.emplace_back(action, text);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     window_->addAction(action);

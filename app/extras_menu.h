@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -25,8 +26,11 @@ class TExtrasMenu : public QObject {
     // Sets the switches as the user would, saving them and telling of the change.
     void SetExtras(const TExtras& extras);
 
-    // A command below the switches; its shortcut is listed beside it.
-    QAction* AddCommand(const QString& label, const QKeySequence& shortcut = {});
+    // A command below the switches, its shortcut listed beside it. `text` is German, marked
+    // with QT_TRANSLATE_NOOP("TExtrasMenu", ...), and shows in the language in use.
+    QAction* AddCommand(const char* text, const QKeySequence& shortcut = {});
+    // The texts of the button and of every item in the language in use.
+    void ApplyTexts();
 
     QToolButton* Button() const { return button_; }
     QMenu* Menu() const { return menu_; }
@@ -37,13 +41,14 @@ class TExtrasMenu : public QObject {
     void ExtrasChanged();
 
   private:
-    QAction* AddAction(const QString& label, const QKeySequence& shortcut);
+    QAction* AddAction(const char* text, const QKeySequence& shortcut);
     void ShowSwitches();
 
     QWidget* window_;
     QToolButton* button_;
     QMenu* menu_;
     std::vector<QAction*> switches_;
+    std::vector<std::pair<QAction*, const char*>> texts_; // each item's German text
     QAction* defaults_ = nullptr;
     TExtras extras_;
 };

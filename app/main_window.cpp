@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "align_layout.h"
+#include "caption_sources.h"
 #include "config_script.h"
 #include "extras_menu.h"
 #include "focus_order.h"
@@ -10,6 +11,7 @@
 #include "paint_box.h"
 #include "panel.h"
 #include "picture_commands.h"
+#include "translator.h"
 #include "window_frame_hints.h"
 #include "window_script_target.h"
 
@@ -92,7 +94,7 @@ void TFInter::Neuwert() {
     RunState.ScaleFactor = std::min(PaintBox1->width() / 400.0, PaintBox1->height() / 400.0);
     const int origin = Scaled(200);
     const std::string title = CurrentTitle(RunState);
-    P14->SetCaption(FromCp1252(title));
+    ShowScriptCaption(P14, title);
     RunState.LastPointIndex = 0;
     RunState.Points.fill(TPlotPoint{});
     RunState.Points[0] = TPlotPoint{origin, origin};
@@ -122,5 +124,6 @@ TPassInputs TFInter::PassInputs() const {
                        .GapsShown = ExtrasMenu->Extras().Gaps,
                        .Width = P12->width(),
                        .Height = P12->height(),
-                       .ScaleFactor = RunState.ScaleFactor};
+                       .ScaleFactor = RunState.ScaleFactor,
+                       .DecimalMark = DecimalMarkOf(CurrentLanguage())};
 }

@@ -63,6 +63,9 @@ class TFInter : public QWidget {
     bool BusyShown() const { return busy_; }
     // What the next drawing pass is made from: the controls and the run state.
     TPassInputs PassInputs() const;
+    // Sets every text of the window, its own and those the script and the sliders made, in
+    // the language in use.
+    void ApplyTexts();
 
     // Sliders: the position of each track bar into its TrackPos variable, then a pass.
     void TB1C();
@@ -144,6 +147,7 @@ class TFInter : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildLayout();
@@ -164,6 +168,7 @@ class TFInter : public QWidget {
     void ConnectSliders();
     void ConnectSwitches();
     void StopAnimation();
+    void ShowAnimationButton();
     void StartPassWorker();
     // Takes the picture and the points of a completed pass, on the user-interface thread.
     void ShowPass(const TPassResult& result);

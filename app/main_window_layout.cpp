@@ -92,7 +92,6 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 
 void TFInter::BuildLayout() {
     setObjectName("FInter");
-    setWindowTitle("Vellorind");
     setFont(VerdanaFont(12));
     SetTextColor(this, Qt::black);
     QPalette palette = this->palette();
@@ -112,6 +111,7 @@ void TFInter::BuildLayout() {
     BuildPlotArea();
     Timer1 = new TIntervalTimer(this, "Timer1");
     FillScript();
+    ApplyTexts();
 }
 
 void TFInter::BuildTitleBar() {
@@ -164,10 +164,10 @@ void TFInter::BuildTextRows() {
     E4 = MakeEdit(P25, "E4", {122, 77, 42, 22});
 
     P15 = DockedPanel(P17, "P15", TAlign::alTop, 26);
-    CB7 = Placed(new QCheckBox("Tabelle anzeigen", P15), "CB7", {16, 6, 153, 17});
+    CB7 = Placed(new QCheckBox(P15), "CB7", {16, 6, 153, 17});
     P15->hide();
     P27 = DockedPanel(P17, "P27", TAlign::alTop, 31);
-    D1 = Placed(new QPushButton("Darstellung", P27), "D1", {34, 3, 105, 25});
+    D1 = Placed(new QPushButton(P27), "D1", {34, 3, 105, 25});
 }
 
 void TFInter::BuildAnimationRow() {
@@ -176,9 +176,7 @@ void TFInter::BuildAnimationRow() {
     rx2 = At(new TSpinEdit(P28, "rx2", 0, 20, 1), {104, 8, 40, 19});
     L6 = MakeLabel(P28, "L6", 8, 32);
     L6->setFont(VerdanaFont(11));
-    L6->setText(FromCp1252("Verz\xF6gerung    Schrittweite"));
-    L6->adjustSize();
-    D2 = Placed(new QPushButton("Simulation", P28), "D2", {34, 50, 105, 25});
+    D2 = Placed(new QPushButton(P28), "D2", {34, 50, 105, 25});
 }
 
 void TFInter::BuildChoiceAndOptions() {
@@ -189,7 +187,7 @@ void TFInter::BuildChoiceAndOptions() {
     R4 = Placed(new QRadioButton(P13), "R4", {12, 56, 150, 17});
     R5 = Placed(new QRadioButton(P13), "R5", {12, 72, 150, 17});
     R6 = Placed(new QRadioButton(P13), "R6", {12, 88, 150, 17});
-    r7 = Placed(new QRadioButton("kepler-galileisch", P13), "r7", {12, 104, 130, 17});
+    r7 = Placed(new QRadioButton(P13), "r7", {12, 104, 130, 17});
     P13->hide();
 
     P19 = DockedPanel(P17, "P19", TAlign::alTop, 63);
@@ -204,7 +202,6 @@ void TFInter::BuildChoiceAndOptions() {
 void TFInter::BuildResultsAndDescription() {
     P29 = DockedPanel(P17, "P29", TAlign::alTop, 20);
     P26 = DockedPanel(P29, "P26", TAlign::alTop, 20);
-    P26->SetCaption("Ergebnisse");
     P32 = DockedPanel(P29, "P32", TAlign::alLeft, 8);
     P31 = DockedPanel(P29, "P31", TAlign::alRight, 8);
     LB2 = new QListWidget(P29);
@@ -215,7 +212,6 @@ void TFInter::BuildResultsAndDescription() {
 
     P30 = DockedPanel(P17, "P30", TAlign::alClient, 0, Qt::white);
     P16 = DockedPanel(P30, "P16", TAlign::alTop, 24);
-    P16->SetCaption("Beschreibung");
     P16->setFont(VerdanaFont(12));
     SetTextColor(P16, Navy);
     P10 = DockedPanel(P30, "P10", TAlign::alLeft, 7);
@@ -238,9 +234,8 @@ void TFInter::BuildPlotArea() {
     P12->Dock(PaintBox1, TAlign::alClient);
     P18 = DockedPanel(P12, "P18", TAlign::alBottom, 118);
     SG1 = At(new TStringGrid(P18, "SG1", 9, 6), {12, 6, 661, 105});
-    L20 = MakeLabel(P18, "L20", 678, 8,
-                    FromCp1252("In farbige Zellen k\xF6nnen \nWerte eingegeben werden."));
-    D3 = Placed(new QPushButton("Tabelle kopieren", P18), "D3", {678, 48, 121, 25});
+    L20 = MakeLabel(P18, "L20", 678, 8);
+    D3 = Placed(new QPushButton(P18), "D3", {678, 48, 121, 25});
     P18->hide();
 }
 

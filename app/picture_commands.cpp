@@ -25,17 +25,23 @@ namespace {
 
 // The choices of the save dialog: the filter names what the file becomes.
 struct TPictureChoice {
-    const char* Filter; // UTF-8
+    const char* Filter; // German
     TPictureFormat Format;
     double Scale; // of a PNG; 0: as on the screen
 };
 
 const std::array PictureChoices = {
-    TPictureChoice{"PNG-Bild, wie auf dem Bildschirm (*.png)", TPictureFormat::Png, 0},
-    TPictureChoice{"PNG-Bild, doppelte Größe (*.png)", TPictureFormat::Png, 2},
-    TPictureChoice{"PNG-Bild, vierfache Größe (*.png)", TPictureFormat::Png, 4},
-    TPictureChoice{"SVG-Grafik (*.svg)", TPictureFormat::Svg, 1},
-    TPictureChoice{"PDF-Dokument (*.pdf)", TPictureFormat::Pdf, 1},
+    TPictureChoice{
+        QT_TRANSLATE_NOOP("TPictureCommands", "PNG-Bild, wie auf dem Bildschirm (*.png)"),
+        TPictureFormat::Png, 0},
+    TPictureChoice{QT_TRANSLATE_NOOP("TPictureCommands", "PNG-Bild, doppelte Größe (*.png)"),
+                   TPictureFormat::Png, 2},
+    TPictureChoice{QT_TRANSLATE_NOOP("TPictureCommands", "PNG-Bild, vierfache Größe (*.png)"),
+                   TPictureFormat::Png, 4},
+    TPictureChoice{QT_TRANSLATE_NOOP("TPictureCommands", "SVG-Grafik (*.svg)"), TPictureFormat::Svg,
+                   1},
+    TPictureChoice{QT_TRANSLATE_NOOP("TPictureCommands", "PDF-Dokument (*.pdf)"),
+                   TPictureFormat::Pdf, 1},
 };
 
 const QString FolderKey = QStringLiteral("export/folder");
@@ -71,17 +77,18 @@ void PrintPicture(const TPlotPicture& picture, QPrinter& printer) {
 
 TPictureCommands::TPictureCommands(TFInter& window) : QObject(&window), window_(window) {
     TExtrasMenu& menu = *window.ExtrasMenu;
-    connect(menu.AddCommand(QString::fromUtf8("Bild speichern…"), Qt::CTRL | Qt::Key_S),
-            &QAction::triggered, this, &TPictureCommands::AskAndSavePicture);
-    connect(menu.AddCommand(QStringLiteral("Bild kopieren"), Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+    connect(
+        menu.AddCommand(QT_TRANSLATE_NOOP("TExtrasMenu", "Bild speichern…"), Qt::CTRL | Qt::Key_S),
+        &QAction::triggered, this, &TPictureCommands::AskAndSavePicture);
+    connect(menu.AddCommand(QT_TRANSLATE_NOOP("TExtrasMenu", "Bild kopieren"),
+                            Qt::CTRL | Qt::SHIFT | Qt::Key_C),
             &QAction::triggered, this, &TPictureCommands::CopyPicture);
-    connect(menu.AddCommand(QString::fromUtf8("Drucken…"), Qt::CTRL | Qt::Key_P),
+    connect(menu.AddCommand(QT_TRANSLATE_NOOP("TExtrasMenu", "Drucken…"), Qt::CTRL | Qt::Key_P),
             &QAction::triggered, this, &TPictureCommands::AskAndPrint);
-    connect(menu.AddCommand(QString::fromUtf8("Wertetabelle speichern…")), &QAction::triggered,
-            this, &TPictureCommands::AskAndSaveValueTable);
-    connect(this, &TPictureCommands::TableSaved, this, [this](const QString& error) {
-        Complain(QString::fromUtf8("Wertetabelle speichern"), error);
-    });
+    connect(menu.AddCommand(QT_TRANSLATE_NOOP("TExtrasMenu", "Wertetabelle speichern…")),
+            &QAction::triggered, this, &TPictureCommands::AskAndSaveValueTable);
+    connect(this, &TPictureCommands::TableSaved, this,
+            [this](const QString& error) { Complain(tr("Wertetabelle speichern"), error); });
 }
 
 QString TPictureCommands::SavePictureAs(const QString& fileName, TPictureFormat format,
@@ -112,16 +119,16 @@ void TPictureCommands::SaveValueTableAs(const QString& fileName, std::optional<d
 void TPictureCommands::AskAndSavePicture() {
     QStringList filters;
     for (const TPictureChoice& choice : PictureChoices)
-        filters << QString::fromUtf8(choice.Filter);
+        filters << tr(choice.Filter);
     QString chosen;
     const QString fileName =
-        AskFileName(QStringLiteral("Bild speichern"), filters.join(QStringLiteral(";;")), &chosen);
+        AskFileName(tr("Bild speichern"), filters.join(QStringLiteral(";;")), &chosen);
     if (fileName.isEmpty()) return;
     const TPictureChoice& choice =
         PictureChoices[static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(chosen), 0))];
     const QString named = WithExtension(fileName, Extension(choice.Format));
     const TPictureFormat format = PictureFormatOf(named).value_or(choice.Format);
-    Complain(QStringLiteral("Bild speichern"), SavePictureAs(named, format, choice.Scale));
+    Complain(tr("Bild speichern"), SavePictureAs(named, format, choice.Scale));
 }
 
 void TPictureCommands::AskAndPrint() {
@@ -134,23 +141,22 @@ void TPictureCommands::AskAndPrint() {
 void TPictureCommands::AskAndSaveValueTable() {
     bool given = false;
     const QString step = QInputDialog::getText(
-        &window_, QString::fromUtf8("Wertetabelle speichern"),
-        QString::fromUtf8("Schrittweite in x (leer: jede Spalte des Bildes):"), QLineEdit::Normal,
-        {}, &given);
+        &window_, tr("Wertetabelle speichern"),
+        tr("Schrittweite in x (leer: jede Spalte des Bildes):"), QLineEdit::Normal, {}, &given);
     if (!given) return;
     std::optional<double> stepWidth;
     if (!step.trimmed().isEmpty()) {
         bool number = false;
         stepWidth = QString(step).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
         if (!number || !(*stepWidth > 0)) {
-            Complain(QString::fromUtf8("Wertetabelle speichern"),
-                     QString::fromUtf8("Die Schrittweite muss eine Zahl größer als 0 sein."));
+            Complain(tr("Wertetabelle speichern"),
+                     tr("Die Schrittweite muss eine Zahl größer als 0 sein."));
             return;
         }
     }
     QString chosen;
-    const QString fileName = AskFileName(QString::fromUtf8("Wertetabelle speichern"),
-                                         QStringLiteral("CSV-Tabelle (*.csv)"), &chosen);
+    const QString fileName =
+        AskFileName(tr("Wertetabelle speichern"), tr("CSV-Tabelle (*.csv)"), &chosen);
     if (!fileName.isEmpty())
         SaveValueTableAs(WithExtension(fileName, QStringLiteral("csv")), stepWidth);
 }

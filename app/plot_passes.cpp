@@ -78,7 +78,7 @@ void TFInter::ShowDiagnosis(const std::string& diagnosis) {
 void TFInter::PaintPlot(QPainter& screen) const {
     screen.drawImage(0, 0, OffscreenBitmap);
     if (!busy_) return;
-    const QString note = QString::fromUtf8("zeichne \u2026");
+    const QString note = tr("zeichne …");
     screen.setFont(VerdanaFont(11));
     const QRect box = screen.fontMetrics().boundingRect(note).adjusted(-4, -2, 4, 2);
     const QRect corner = box.translated(PaintBox1->width() - box.right() - 6, 6 - box.top());

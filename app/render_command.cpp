@@ -4,6 +4,7 @@
 #include "graph/picture_files.h"
 #include "graph/text_encoding.h"
 #include "graph/value_table.h"
+#include "translator.h"
 
 #include <QString>
 #include <algorithm>
@@ -63,7 +64,8 @@ TPassInputs RenderInputs(const TRenderRequest& request) {
                        .GapsShown = request.Gaps,
                        .Width = request.Width,
                        .Height = request.Height,
-                       .ScaleFactor = std::min(request.Width, request.Height) / 400.0};
+                       .ScaleFactor = std::min(request.Width, request.Height) / 400.0,
+                       .DecimalMark = DecimalMarkOf(CurrentLanguage())};
 }
 
 int RunRender(const TCommandLine& commandLine, std::ostream& err) {

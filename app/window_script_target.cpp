@@ -1,16 +1,14 @@
 #include "window_script_target.h"
 
 #include "align_layout.h"
+#include "caption_sources.h"
 #include "graph/text_encoding.h"
 #include "main_window.h"
-#include "panel.h"
 #include "string_grid.h"
 #include "track_bar.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 template <typename TControl>
 TControl* TWindowScriptTarget::Find(std::string_view control) const {
@@ -40,17 +38,12 @@ void TWindowScriptTarget::SetLeftAndWidth(std::string_view control, int left, in
     }
 }
 
+// The text of an edit is the user's, a formula or a number, and stays as the script has it.
 void TWindowScriptTarget::SetCaption(std::string_view control, std::string_view text) {
-    const QString caption = FromCp1252(text);
-    if (auto* label = Find<QLabel>(control)) {
-        label->setText(caption);
-        label->adjustSize();
-    } else if (auto* button = Find<QAbstractButton>(control)) {
-        button->setText(caption);
-    } else if (auto* edit = Find<QLineEdit>(control)) {
-        edit->setText(caption);
-    } else if (auto* panel = Find<TPanel>(control)) {
-        panel->SetCaption(caption);
+    if (auto* edit = Find<QLineEdit>(control)) {
+        edit->setText(FromCp1252(text));
+    } else if (auto* widget = Find<QWidget>(control)) {
+        ShowScriptCaption(widget, text);
     }
 }
 
@@ -77,7 +70,5 @@ void TWindowScriptTarget::SetHeaderCell(int column, std::string_view text) {
 }
 
 void TWindowScriptTarget::SetDescription(const std::vector<std::string>& lines) {
-    window_.M2->clear();
-    for (const std::string& line : lines)
-        window_.M2->appendPlainText(FromCp1252(line));
+    ShowScriptDescription(window_.M2, lines);
 }

@@ -165,4 +165,190 @@
         <translation>Tangent y = %1 x %2</translation>
     </message>
 </context>
+<context>
+    <name>Script</name>
+    <message>
+        <source>Vellorind</source>
+        <translation>Vellorind</translation>
+    </message>
+    <message>
+        <source>Punkt A: x =</source>
+        <translation>Point A: x =</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>volle Funktion</source>
+        <translation>full function</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Tangente</source>
+        <translation>Tangent</translation>
+    </message>
+    <message>
+        <source>Vellorind einer Funktion</source>
+        <translation>Vellorind of a function</translation>
+    </message>
+    <message>
+        <source>Darzustellende Funktion nach &quot;Y =&quot; eintragen.</source>
+        <translation>Enter the function to draw after &quot;Y =&quot;.</translation>
+    </message>
+    <message>
+        <source>Lage der Abszisse des Tangentenpunktes am Rollbalken festlegen oder mittels Maus verschieben.</source>
+        <translation>Set the abscissa of the point of contact with the slider or drag the point with the mouse.</translation>
+    </message>
+    <message>
+        <source>Hinweis: Keine unstetigen Funktionen verwenden!</source>
+        <translation>Note: do not use discontinuous functions!</translation>
+    </message>
+</context>
+<context>
+    <name>TExtrasMenu</name>
+    <message>
+        <source>Krümmungskreis</source>
+        <translation>Osculating circle</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Wendepunkte und Scheitel</source>
+        <translation>Inflection points and vertices</translation>
+    </message>
+    <message>
+        <source>Definitionslücken aussparen</source>
+        <translation>Leave out where f is undefined</translation>
+    </message>
+    <message>
+        <source>Standard wiederherstellen</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Wertetabelle speichern…</source>
+        <translation>Save value table…</translation>
+    </message>
+</context>
+<context>
+    <name>TFInter</name>
+    <message>
+        <source>zeichne …</source>
+        <translation>drawing …</translation>
+    </message>
+    <message>
+        <source>Vellorind</source>
+        <translation>Vellorind</translation>
+    </message>
+    <message>
+        <source>Tabelle anzeigen</source>
+        <translation>Show table</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Verzögerung    Schrittweite</source>
+        <translation>    Delay               Step</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>kepler-galileisch</source>
+        <translation>Kepler–Galilean</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>In farbige Zellen können 
+Werte eingegeben werden.</source>
+        <translation>Values can be typed 
+into coloured cells.</translation>
+    </message>
+    <message>
+        <source>Tabelle kopieren</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureCommands</name>
+    <message>
+        <source>PNG-Bild, wie auf dem Bildschirm (*.png)</source>
+        <translation>PNG image, as on the screen (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild, doppelte Größe (*.png)</source>
+        <translation>PNG image, twice the size (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild, vierfache Größe (*.png)</source>
+        <translation>PNG image, four times the size (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Wertetabelle speichern</source>
+        <translation>Save value table</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Schrittweite in x (leer: jede Spalte des Bildes):</source>
+        <translation>Step in x (empty: every column of the picture):</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite muss eine Zahl größer als 0 sein.</source>
+        <translation>The step must be a number greater than 0.</translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,130 @@
+// The window in English: its own captions, those of the configuration script, the menu and the
+// plot's readouts, with decimal points; and a change of language while it runs.
+#include "extras_menu.h"
+#include "panel.h"
+#include "track_bar.h"
+#include "translator.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<QString> PlotTexts(const TFInter& window) {
+    std::vector<QString> texts;
+    for (const TDrawStep& step : window.ShownPicture.Steps)
+        if (const auto* text = std::get_if<TText>(&step)) texts.push_back(text->Text);
+    return texts;
+}
+
+bool Writes(const TFInter& window, const char* text) {
+    const std::vector<QString> texts = PlotTexts(window);
+    return std::find(texts.begin(), texts.end(), QString::fromUtf8(text)) != texts.end();
+}
+
+// A caption of each kind, in the language it is expected in.
+struct TCaptions {
+    const char* Draw;
+    const char* PointA;
+    const char* Results;
+    const char* Description;
+    const char* FirstLine;
+    const char* Circle;
+};
+
+const TCaptions German = {
+    "Darstellung",   "Punkt A: x =", "Ergebnisse", "Beschreibung", "Vellorind einer Funktion",
+    "Krümmungskreis"};
+const TCaptions English = {"Draw",
+                           "Point A: x =",
+                           "Results",
+                           "Description",
+                           "Vellorind of a function",
+                           "Osculating circle"};
+
+void ExpectCaptions(const TFInter& window, const TCaptions& captions) {
+    EXPECT_EQ(window.D1->text(), QString::fromUtf8(captions.Draw));
+    EXPECT_EQ(window.L2->text(), QString::fromUtf8(captions.PointA));
+    EXPECT_EQ(window.CB3->text(), QString::fromUtf8(captions.Results));
+    EXPECT_EQ(window.P16->Caption(), QString::fromUtf8(captions.Description));
+    EXPECT_EQ(window.M2->document()->firstBlock().text(), QString::fromUtf8(captions.FirstLine));
+    EXPECT_NE(window.ExtrasMenu->Action(QString::fromUtf8(captions.Circle)), nullptr);
+    // The formula language is no language of the window.
+    EXPECT_EQ(window.L4->text(), "Y =");
+}
+
+// A of X*X at x = 0.8, with the results shown.
+void ShowResultsAtPoint8(TFInter& window) {
+    window.E1->setText("X*X");
+    window.CB3->click();
+    window.TB1->SetPosition(40);
+    AwaitPicture(window);
+}
+
+class EnglishWindow : public WindowTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(UseLanguage(TLanguage::English));
+        WindowTest::SetUp();
+    }
+    void TearDown() override { UseLanguage(TLanguage::German); }
+};
+
+TEST_F(EnglishWindow, ShowsCaptionsAndReadoutsInEnglishWithDecimalPoints) {
+    ExpectCaptions(*window, English);
+    EXPECT_EQ(window->windowTitle(), "Vellorind");
+    ShowResultsAtPoint8(*window);
+    EXPECT_EQ(window->L7->text(), "0.8");
+    EXPECT_TRUE(Writes(*window, "Tangent slope = 1.62"));
+    EXPECT_EQ(window->E1->text(), "X*X");
+}
+
+class LanguageSwitch : public WindowTest {
+  protected:
+    void TearDown() override { UseLanguage(TLanguage::German); }
+
+    void Switch(TLanguage language) {
+        ASSERT_TRUE(UseLanguage(language));
+        QApplication::processEvents(); // the window hears of the change through an event
+        AwaitPicture();
+    }
+};
+
+TEST_F(LanguageSwitch, RetranslatesTheRunningWindowAndKeepsWhatTheUserSet) {
+    ShowResultsAtPoint8(*window);
+    const QImage german = window->OffscreenBitmap;
+    EXPECT_EQ(window->L7->text(), "0,8");
+    EXPECT_TRUE(Writes(*window, "Anstieg der Tangente = 1,62"));
+
+    Switch(TLanguage::English);
+    ExpectCaptions(*window, English);
+    EXPECT_EQ(window->L7->text(), "0.8");
+    EXPECT_TRUE(Writes(*window, "Tangent slope = 1.62"));
+    EXPECT_EQ(window->E1->text(), "X*X");
+    EXPECT_EQ(window->TB1->Position(), 40);
+    EXPECT_TRUE(window->CB3->isChecked());
+
+    Switch(TLanguage::German);
+    ExpectCaptions(*window, German);
+    EXPECT_EQ(window->L7->text(), "0,8");
+    EXPECT_EQ(window->OffscreenBitmap, german);
+}
+
+TEST_F(LanguageSwitch, TheAnimationButtonSaysStopInEitherLanguage) {
+    window->D2->click();
+    EXPECT_EQ(window->D2->text(), "Stopp");
+    Switch(TLanguage::English);
+    EXPECT_EQ(window->D2->text(), "Stop");
+    window->D2->click();
+    EXPECT_EQ(window->D2->text(), "Simulation");
+}
+
+} // namespace
