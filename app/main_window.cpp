@@ -8,6 +8,7 @@
 #include "graph/drawing_pass.h"
 #include "graph/text_encoding.h"
 #include "interval_timer.h"
+#include "language_menu.h"
 #include "paint_box.h"
 #include "panel.h"
 #include "picture_commands.h"
@@ -40,6 +41,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     PaintBox1->SetPaintHandler([this](QPainter& screen) { PaintPlot(screen); });
     StartPassWorker();
     PictureCommands = new TPictureCommands(*this);
+    AddLanguageMenu(*ExtrasMenu);
     FormCreate();
     connect(P12, &TPanel::Resized, this, &TFInter::Neuwert);
     ConnectHandlers();

@@ -1,7 +1,9 @@
 // The window in English: its own captions, those of the configuration script, the menu and the
-// plot's readouts, with decimal points; and a change of language while it runs.
+// plot's readouts, with decimal points; a change of language while it runs, and the menu that
+// makes and remembers it.
 #include "extras_menu.h"
 #include "panel.h"
+#include "settings.h"
 #include "track_bar.h"
 #include "translator.h"
 #include "window_fixture.h"
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -125,6 +128,49 @@ TEST_F(LanguageSwitch, TheAnimationButtonSaysStopInEitherLanguage) {
     EXPECT_EQ(window->D2->text(), "Stop");
     window->D2->click();
     EXPECT_EQ(window->D2->text(), "Simulation");
+}
+
+class LanguageMenu : public LanguageSwitch {
+  protected:
+    void TearDown() override {
+        SaveLanguage(TLanguage::German);
+        LanguageSwitch::TearDown();
+    }
+
+    QAction* Item(const char* name) const {
+        const auto* menu = window->findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+        if (menu == nullptr) return nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == QString::fromUtf8(name)) return action;
+        return nullptr;
+    }
+
+    void Choose(const char* name) {
+        Item(name)->trigger();
+        QApplication::processEvents();
+        AwaitPicture();
+    }
+};
+
+TEST_F(LanguageMenu, SwitchesAtOnceAndRemembersTheChoice) {
+    ASSERT_TRUE(Item("Deutsch") && Item("English"));
+    EXPECT_EQ(SavedLanguage(), TLanguage::German) << "the first start is in German";
+    EXPECT_TRUE(Item("Deutsch")->isChecked());
+    EXPECT_FALSE(Item("English")->isChecked());
+
+    Choose("English");
+    EXPECT_EQ(CurrentLanguage(), TLanguage::English);
+    EXPECT_EQ(VellorindSettings().value("language"), "en");
+    EXPECT_EQ(SavedLanguage(), TLanguage::English);
+    EXPECT_TRUE(Item("English")->isChecked());
+    EXPECT_FALSE(Item("Deutsch")->isChecked());
+    ExpectCaptions(*window, English);
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("LanguageMenu"))->title(),
+              "Sprache / Language");
+
+    Choose("Deutsch");
+    EXPECT_EQ(SavedLanguage(), TLanguage::German);
+    ExpectCaptions(*window, German);
 }
 
 } // namespace
