@@ -67,6 +67,13 @@ std::string SetStep(TCommandLine& commandLine, std::string_view value) {
     return {};
 }
 
+std::string SetLanguage(TCommandLine& commandLine, std::string_view value) {
+    const auto language = LanguageNamed(value);
+    if (!language) return "--lang takes de or en";
+    commandLine.Language = language;
+    return {};
+}
+
 // The names of --show and the switches they set.
 struct TShowName {
     std::string_view Name;
@@ -107,6 +114,7 @@ constexpr TOption Options[] = {
      [](TCommandLine& c, std::string_view) {
          return c.Action = TAction::ShowVersion, std::string();
      }},
+    {"--lang", "", "LL", "the texts in de (German) or en (English) for this run", SetLanguage},
     {"--render", "", "FILE", "draw the picture into FILE (.png, .svg or .pdf) and end",
      [](TCommandLine& c, std::string_view file) {
          c.Action = TAction::Render;
@@ -166,9 +174,9 @@ std::string OptionColumn(const TOption& option, std::size_t width) {
     return names;
 }
 
-// --help and --version, then the options that draw without a window.
+// --help, --version and --lang, then the options that draw without a window.
 bool IsDrawingOption(const TOption& option) {
-    return option.Name != "--help" && option.Name != "--version";
+    return option.Name != "--help" && option.Name != "--version" && option.Name != "--lang";
 }
 
 void WriteHelp(std::ostream& out) {

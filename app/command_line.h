@@ -1,7 +1,10 @@
 #pragma once
 // The program's command line, read before any window exists: --help and --version answer on
-// standard output, --render and --table draw a picture or a value table without a window, and
-// an argument the program does not know ends it with a message.
+// standard output, --render and --table draw a picture or a value table without a window, --lang
+// chooses the language of the texts for the run, and an argument the program does not know ends
+// it with a message.
+
+#include "language.h"
 
 #include <iosfwd>
 #include <optional>
@@ -38,6 +41,7 @@ struct TCommandLine {
     TAction Action = TAction::Start;
     std::string Complaint; // why the command line is refused
     TRenderRequest Render;
+    std::optional<TLanguage> Language; // --lang
 };
 
 // Reads the arguments after the program name. Options apply in order, so the last of --help,

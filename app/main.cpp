@@ -1,6 +1,8 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "render_command.h"
+#include "start_language.h"
+#include "translator.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
         // One picture without a window, so without a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication app(argc, argv);
+        UseLanguage(StartLanguage(commandLine));
         return RunRender(commandLine, std::cerr);
     }
 
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vellorind");
+    UseLanguage(StartLanguage(commandLine));
     TFInter FInter;
     FInter.show();
     return QApplication::exec();

@@ -44,6 +44,31 @@ TEST(CommandLine, ReadsTheArguments) {
     }
 }
 
+TEST(CommandLine, TakesTheLanguageForOneRun) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<TLanguage> language;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, ""},
+        {{"--lang", "en"}, TLanguage::English, ""},
+        {{"--lang", "en", "--lang", "de"}, TLanguage::German, ""},
+        {{"--render", "a.png", "--lang", "en"}, TLanguage::English, ""},
+        {{"--lang", "fr"}, std::nullopt, "--lang takes de or en"},
+        {{"--lang", "EN"}, std::nullopt, "--lang takes de or en"},
+        {{"--lang"}, std::nullopt, "--lang needs a value"},
+    };
+    for (const auto& [args, language, complaint] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const TCommandLine commandLine = ParseCommandLine(args);
+        EXPECT_EQ(commandLine.Complaint, complaint);
+        if (complaint.empty()) {
+            EXPECT_EQ(commandLine.Language, language);
+        }
+    }
+}
+
 struct TAnswer {
     std::optional<int> status;
     std::string out;

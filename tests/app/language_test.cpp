@@ -1,15 +1,22 @@
 // The language of the program's texts: German as written in the sources, English from the
 // translation built into the program.
+#include "settings.h"
+#include "start_language.h"
 #include "translator.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 class Language : public testing::Test {
   protected:
-    void TearDown() override { UseLanguage(TLanguage::German); }
+    void TearDown() override {
+        UseLanguage(TLanguage::German);
+        VellorindSettings().remove(QStringLiteral("language"));
+    }
 };
 
 TEST_F(Language, EnglishComesFromTheTranslationBuiltInAndGermanNeedsNone) {
@@ -21,6 +28,28 @@ TEST_F(Language, EnglishComesFromTheTranslationBuiltInAndGermanNeedsNone) {
     ASSERT_TRUE(UseLanguage(TLanguage::German));
     EXPECT_EQ(CurrentLanguage(), TLanguage::German);
     EXPECT_EQ(QCoreApplication::translate("Plot", slope), slope);
+}
+
+// --lang wins for its run; without it the window takes the remembered choice, while a picture
+// or a table drawn from the command line stays German whatever the window last showed.
+TEST_F(Language, StartsInTheCommandLinesLanguageElseTheWindowsRememberedOne) {
+    struct Case {
+        std::vector<std::string> args;
+        TLanguage language;
+    };
+    const Case cases[] = {
+        {{}, TLanguage::English},
+        {{"--lang", "de"}, TLanguage::German},
+        {{"--render", "a.png"}, TLanguage::German},
+        {{"--render", "a.png", "--lang", "en"}, TLanguage::English},
+    };
+    SaveLanguage(TLanguage::English);
+    for (const auto& [args, language] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_EQ(StartLanguage(ParseCommandLine(args)), language);
+    }
+    VellorindSettings().remove(QStringLiteral("language"));
+    EXPECT_EQ(StartLanguage(ParseCommandLine({})), TLanguage::German) << "the first start";
 }
 
 TEST(LanguageCode, NamesEachLanguageAsTheCommandLineAndTheSettingsDo) {
