@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "about.h"
 #include "align_layout.h"
 #include "caption_sources.h"
 #include "config_script.h"
@@ -42,6 +43,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     StartPassWorker();
     PictureCommands = new TPictureCommands(*this);
     AddLanguageMenu(*ExtrasMenu);
+    AddAboutCommand(*ExtrasMenu, this);
     FormCreate();
     connect(P12, &TPanel::Resized, this, &TFInter::Neuwert);
     ConnectHandlers();

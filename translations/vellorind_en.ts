@@ -213,6 +213,29 @@
     </message>
 </context>
 <context>
+    <name>TAbout</name>
+    <message>
+        <source>&lt;b&gt;Vellorind&lt;/b&gt; Version %1</source>
+        <translation>&lt;b&gt;Vellorind&lt;/b&gt; version %1</translation>
+    </message>
+    <message>
+        <source>Zeigt den Graphen einer Funktion, die Tangente in einem Punkt A und die Krümmung des Graphen.</source>
+        <translation>Shows the graph of a function, the tangent at a point A and the curvature of the graph.</translation>
+    </message>
+    <message>
+        <source>Mit Qt %1</source>
+        <translation>Built with Qt %1</translation>
+    </message>
+    <message>
+        <source>Handbuch: man vellorind und man vellorind-eval (in %1)</source>
+        <translation>Manual: man vellorind and man vellorind-eval (in %1)</translation>
+    </message>
+    <message>
+        <source>Über Vellorind</source>
+        <translation>About Vellorind</translation>
+    </message>
+</context>
+<context>
     <name>TExtrasMenu</name>
     <message>
         <source>Krümmungskreis</source>
@@ -253,6 +276,10 @@
     <message>
         <source>Wertetabelle speichern…</source>
         <translation>Save value table…</translation>
+    </message>
+    <message>
+        <source>Über Vellorind</source>
+        <translation>About Vellorind</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,15 @@
 // The language of the program's texts: German as written in the sources, English from the
 // translation built into the program.
+#include "about.h"
 #include "settings.h"
 #include "start_language.h"
 #include "translator.h"
+#include "vellorind/version.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -50,6 +53,24 @@ TEST_F(Language, StartsInTheCommandLinesLanguageElseTheWindowsRememberedOne) {
     }
     VellorindSettings().remove(QStringLiteral("language"));
     EXPECT_EQ(StartLanguage(ParseCommandLine({})), TLanguage::German) << "the first start";
+}
+
+TEST_F(Language, AboutNamesTheVersionsAndTheManualPagesInEitherLanguage) {
+    const struct {
+        TLanguage language;
+        const char* sentence;
+    } cases[] = {{TLanguage::German, "Zeigt den Graphen einer Funktion"},
+                 {TLanguage::English, "Shows the graph of a function"}};
+    for (const auto& [language, sentence] : cases) {
+        ASSERT_TRUE(UseLanguage(language));
+        const QString text = AboutText();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(sentence))) << text.toStdString();
+        for (const std::string_view part :
+             {VellorindVersion, std::string_view(qVersion()), VellorindManualFolder}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part.data(), qsizetype(part.size()))))
+                << part << " in " << text.toStdString();
+        }
+    }
 }
 
 TEST(LanguageCode, NamesEachLanguageAsTheCommandLineAndTheSettingsDo) {

@@ -41,17 +41,19 @@ struct TCaptions {
     const char* Description;
     const char* FirstLine;
     const char* Circle;
+    const char* About;
 };
 
 const TCaptions German = {
-    "Darstellung",   "Punkt A: x =", "Ergebnisse", "Beschreibung", "Vellorind einer Funktion",
-    "Krümmungskreis"};
+    "Darstellung",    "Punkt A: x =",  "Ergebnisse", "Beschreibung", "Vellorind einer Funktion",
+    "Krümmungskreis", "Über Vellorind"};
 const TCaptions English = {"Draw",
                            "Point A: x =",
                            "Results",
                            "Description",
                            "Vellorind of a function",
-                           "Osculating circle"};
+                           "Osculating circle",
+                           "About Vellorind"};
 
 void ExpectCaptions(const TFInter& window, const TCaptions& captions) {
     EXPECT_EQ(window.D1->text(), QString::fromUtf8(captions.Draw));
@@ -60,6 +62,7 @@ void ExpectCaptions(const TFInter& window, const TCaptions& captions) {
     EXPECT_EQ(window.P16->Caption(), QString::fromUtf8(captions.Description));
     EXPECT_EQ(window.M2->document()->firstBlock().text(), QString::fromUtf8(captions.FirstLine));
     EXPECT_NE(window.ExtrasMenu->Action(QString::fromUtf8(captions.Circle)), nullptr);
+    EXPECT_NE(window.ExtrasMenu->Action(QString::fromUtf8(captions.About)), nullptr);
     // The formula language is no language of the window.
     EXPECT_EQ(window.L4->text(), "Y =");
 }
