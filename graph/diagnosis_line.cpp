@@ -7,6 +7,7 @@
 #include "translated_text.h"
 
 #include <QFontMetrics>
+#include <QtGlobal>
 #include <string>
 
 namespace {
@@ -18,7 +19,11 @@ std::string DiagnosisOf(const TPlotContext& context) {
     if (const auto diagnosis = DiagnoseFormula(inputs.Formula, inputs.Typed))
         return TranslatedText(DiagnosisMessage(*diagnosis));
     const auto failures = FailuresMessage(context.GraphFailures, inputs.DecimalMark);
-    return failures ? TranslatedText(*failures) : std::string();
+    if (!failures) return {};
+    // What the graph shows there: the language's 0, or nothing with the gaps left out.
+    const char* shown = inputs.GapsShown ? QT_TRANSLATE_NOOP("Plot", "%1, dort ausgespart")
+                                         : QT_TRANSLATE_NOOP("Plot", "%1, dort als 0 gezeichnet");
+    return TranslatedText({"Plot", shown, {TranslatedText(*failures)}});
 }
 
 } // namespace

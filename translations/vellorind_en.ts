@@ -164,6 +164,14 @@
         <source>Tangente y = %1 x %2</source>
         <translation>Tangent y = %1 x %2</translation>
     </message>
+    <message>
+        <source>%1, dort ausgespart</source>
+        <translation>%1, left out there</translation>
+    </message>
+    <message>
+        <source>%1, dort als 0 gezeichnet</source>
+        <translation>%1, drawn as 0 there</translation>
+    </message>
 </context>
 <context>
     <name>Script</name>

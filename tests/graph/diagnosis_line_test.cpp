@@ -39,6 +39,12 @@ TPassInputs WithFormula(std::string formula, std::u32string typed = {}) {
     return inputs;
 }
 
+TPassInputs WithGaps(std::string formula) {
+    TPassInputs inputs = WithFormula(std::move(formula));
+    inputs.GapsShown = true;
+    return inputs;
+}
+
 const QColor Red(255, 0, 0);
 
 std::vector<TTextLine> RedLines(const TDiagnosedPass& pass) {
@@ -60,6 +66,8 @@ TEST(DiagnosisLine, SaysWhatIsWrongInOneRedLineUnderTheResults) {
         {"empty", WithFormula(""), "Die Formel ist leer"},
         {"pi as typed", WithFormula("?*X", U"\u03C0*X"), "f\u00FCr \u03C0 schreibe PI"},
         {"undefined on a share", WithFormula("LN(X)"), "nicht definiert (z. B. x = "},
+        {"drawn as the language's 0", WithFormula("SQRT(X)"), "), dort als 0 gezeichnet"},
+        {"left out", WithGaps("SQRT(X)"), "), dort ausgespart"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,7 +96,7 @@ TEST(PlotLanguage, NumbersTakeTheDecimalMarkOfThePass) {
     inputs = AllShown({"LN(X)", -40});
     inputs.GapsShown = true;
     inputs.DecimalMark = '.';
-    const QRegularExpression example(QStringLiteral("\\(z\\. B\\. x = \u2212?\\d+\\.\\d+\\)$"));
+    const QRegularExpression example(QStringLiteral("\\(z\\. B\\. x = \u2212?\\d+\\.\\d+\\),"));
     bool undefinedAtA = false;
     bool failures = false;
     for (const QString& text : TextsOf(inputs)) {
