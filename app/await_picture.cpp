@@ -14,7 +14,11 @@ bool AwaitPicture(const TFInter& window, int timeoutMs) {
     QObject::connect(&window, &TFInter::PictureShown, &loop, [&] {
         if (!window.PicturePending()) loop.quit();
     });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    // A timer of its own: a single shot would live on, with its timer, until it fired.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(timeoutMs);
     loop.exec();
     return !window.PicturePending();
 }
