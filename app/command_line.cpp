@@ -169,7 +169,10 @@ TCommandLine RefusedArgument(const std::string& arg) {
 std::string OptionColumn(const TOption& option, std::size_t width) {
     std::string names = option.ShortName.empty() ? "    " : std::string(option.ShortName) + ", ";
     names += option.Name;
-    if (!option.Value.empty()) names += " " + std::string(option.Value);
+    if (!option.Value.empty()) {
+        names += ' ';
+        names += option.Value;
+    }
     names.resize(std::max(width, names.size() + 2), ' ');
     return names;
 }

@@ -113,7 +113,7 @@ TFormulaDiagnosis InsteadOfOperator(const TReading& reading, std::ptrdiff_t at, 
     if (!StartsOperand(c)) return UnknownCharacter(reading, at);
     auto diagnosis = At(reading, TDiagnosisKind::MissingOperator, at);
     diagnosis.before = Preceding(reading, at, numeral);
-    if (diagnosis.text == ",") diagnosis.replacement = ";";
+    if (diagnosis.text == ",") diagnosis.replacement = ';';
     return diagnosis;
 }
 
@@ -163,7 +163,7 @@ std::optional<TFormulaDiagnosis> AtMissingOperand(const TReading& reading, std::
     if (c == '*' && CharAt(reading, at - 1) == '*') {
         auto diagnosis = At(reading, TDiagnosisKind::PowerWithStars, at - 1);
         diagnosis.text = TypedSpan(reading, at - 1, at + 1);
-        diagnosis.replacement = "^";
+        diagnosis.replacement = '^';
         return diagnosis;
     }
     return At(reading, TDiagnosisKind::MissingOperand, at);
