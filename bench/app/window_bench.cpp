@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "paint_box.h"
 #include "panel.h"
+#include "slow_formula.h"
 #include "spin_edit.h"
 
 #include <QApplication>
@@ -26,16 +27,6 @@
 #include <vector>
 
 namespace {
-
-// Each "~P" makes up to a thousand passes of a binomial coefficient; ';' makes the pass
-// evaluate in order. 254 characters take 0.9 ms an evaluation, the longest text E1 takes
-// more than a tenth of a second.
-std::string SlowFormula(std::size_t length) {
-    std::string formula = "0;999+1000";
-    while (formula.size() + 2 <= length)
-        formula += "~P";
-    return formula;
-}
 
 const std::vector<std::string> Formulas = {"X*SIN(X+1)", SlowFormula(254), SlowFormula(32766)};
 

@@ -8,6 +8,7 @@
 #include "bench_formulas.h"
 #include "full_pass.h"
 #include "graph/drawing_pass.h"
+#include "slow_formula.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -81,19 +82,10 @@ benchmark::internal::Benchmark* RegisterPass(const std::string& name, const std:
         ->Unit(benchmark::kMillisecond);
 }
 
-// The slowest formula a user can type: each "~P" makes up to a thousand passes of a binomial
-// coefficient, more than a tenth of a second an evaluation.
-std::string SlowestFormula() {
-    std::string formula = "0;999+1000";
-    while (formula.size() + 2 <= 32766)
-        formula += "~P";
-    return formula;
-}
-
 // How long a pass of the slowest formula runs on after it is cancelled at a random moment of
 // its first 100 ms: the time from raising the flag to the pass's return.
 void BM_CancelLatency(benchmark::State& state) {
-    TPassInputs inputs = FullPass(SlowestFormula(), 826, 672);
+    TPassInputs inputs = FullPass(SlowFormula(32766), 826, 672);
     TPlotPicture picture;
     std::mt19937 random(20261216);
     std::vector<double> latencies;

@@ -4,6 +4,7 @@
 #include "graph/drawing_pass.h"
 #include "paint_box.h"
 #include "panel.h"
+#include "slow_formula.h"
 #include "speed_button.h"
 #include "spin_edit.h"
 #include "track_bar.h"
@@ -16,16 +17,6 @@
 #include <string>
 
 namespace {
-
-// Each "~P" of this formula makes up to a thousand passes of a binomial coefficient, and ';'
-// gives it side effects, so that a pass evaluates it in order: 0.9 ms an evaluation for 254
-// characters, and more than a tenth of a second for the longest formula E1 takes.
-QString SlowFormula(int length) {
-    std::string formula = "0;999+1000";
-    while (static_cast<int>(formula.size()) + 2 <= length)
-        formula += "~P";
-    return QString::fromStdString(formula);
-}
 
 class ResponsiveWindow : public WindowTest {
   protected:
@@ -56,7 +47,7 @@ class ResponsiveWindow : public WindowTest {
 };
 
 TEST_F(ResponsiveWindow, ABurstOfRequestsEndsInThePictureOfTheLast) {
-    window->E1->setText(SlowFormula(60) + "+X");
+    window->E1->setText(QString::fromStdString(SlowFormula(60) + "+X"));
     window->D1->click();
     for (int round = 0; round < 5; ++round) {
         Drag(PointA(), PointA() + QPoint(7 + round, 0));
@@ -76,7 +67,7 @@ TEST_F(ResponsiveWindow, ABurstOfRequestsEndsInThePictureOfTheLast) {
 
 TEST_F(ResponsiveWindow, ALongPassShowsTheBusyCueOverTheOldPictureUntilItIsDone) {
     const QImage before = window->OffscreenBitmap;
-    window->E1->setText(SlowFormula(254));
+    window->E1->setText(QString::fromStdString(SlowFormula(254)));
     window->D1->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->BusyShown(); }, 10000));
     EXPECT_EQ(window->PaintBox1->cursor().shape(), Qt::BusyCursor);
@@ -92,7 +83,7 @@ TEST_F(ResponsiveWindow, ALongPassShowsTheBusyCueOverTheOldPictureUntilItIsDone)
 }
 
 TEST_F(ResponsiveWindow, ASlowFormulaStillAnimates) {
-    window->E1->setText(SlowFormula(40));
+    window->E1->setText(QString::fromStdString(SlowFormula(40)));
     window->D1->click();
     AwaitPicture();
     window->Rx1->setValue(1);
@@ -106,7 +97,7 @@ TEST_F(ResponsiveWindow, ASlowFormulaStillAnimates) {
 }
 
 TEST_F(ResponsiveWindow, ClosesWhileAPassRuns) {
-    window->E1->setText(SlowFormula(32766));
+    window->E1->setText(QString::fromStdString(SlowFormula(32766)));
     window->D1->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->BusyShown(); }, 10000));
     window->close();

@@ -5,6 +5,7 @@
 #include "graph/pass_worker.h"
 #include "graph/picture_painting.h"
 #include "pass_rendering.h"
+#include "slow_formula.h"
 
 #include <atomic>
 #include <chrono>
@@ -16,15 +17,6 @@
 #include <vector>
 
 namespace {
-
-// Each "~P" makes up to a thousand passes of the binomial coefficient; ';' sets P and the
-// formula has side effects, so the pass evaluates it in order, several times a column.
-std::string SlowFormula(std::size_t length) {
-    std::string formula = "0;999+1000";
-    while (formula.size() + 2 <= length)
-        formula += "~P";
-    return formula;
-}
 
 TPassInputs SlowInputs(std::size_t length) {
     TPassInputs inputs = BuiltInInputs();
