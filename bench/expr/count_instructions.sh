@@ -5,16 +5,12 @@
 set -euo pipefail
 program="$1/bench/expr/eval_instructions"
 evaluations=20000
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../instructions_per.sh"
 
 # Instructions inside EvaluateAcrossThePlot per evaluation.
 count() {
-    valgrind --tool=callgrind --callgrind-out-file="$work/out" \
-        --toggle-collect='*EvaluateAcrossThePlot*' "$program" "$1" "$2" "$evaluations" >"$work/name" 2>/dev/null
-    local total
-    total=$(awk '/^summary:/ {print $2}' "$work/out")
-    echo $((total / evaluations))
+    instructions_per "$evaluations" '*EvaluateAcrossThePlot*' /dev/null "$program" "$1" "$2" \
+        "$evaluations"
 }
 
 printf "%-11s %9s %9s %7s %10s %8s\n" formula compiled muparser native /muparser /native

@@ -9,13 +9,11 @@ passes=2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+source "$(dirname "$0")/../instructions_per.sh"
+
 # Instructions inside CountedPasses per pass.
 count() {
-    valgrind --tool=callgrind --callgrind-out-file="$work/out" \
-        --toggle-collect='*CountedPasses*' "$program" "$1" "$2" "$passes" >"$work/name" 2>/dev/null
-    local total
-    total=$(awk '/^summary:/ {print $2}' "$work/out")
-    echo $((total / passes))
+    instructions_per "$passes" '*CountedPasses*' "$work/name" "$program" "$1" "$2" "$passes"
 }
 
 printf "%-11s %10s %10s %10s\n" formula memo inorder extras
