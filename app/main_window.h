@@ -171,7 +171,7 @@ class TFInter : public QWidget {
     void ShowAnimationButton();
     void StartPassWorker();
     // Takes the picture and the points of a completed pass, on the user-interface thread.
-    void ShowPass(const TPassResult& result);
+    void ShowPass(TPassResult result);
     void PaintPlot(QPainter& screen) const;
     void ShowBusy(bool busy);
     void ShowDiagnosis(const std::string& diagnosis);

@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -23,9 +24,10 @@ void TFInter::StartPassWorker() {
     busyTimer_->setSingleShot(true);
     busyTimer_->setInterval(BusyCueDelayMs);
     connect(busyTimer_, &QTimer::timeout, this, [this] { ShowBusy(PicturePending()); });
-    passWorker_ = std::make_unique<TPassWorker>([this](const TPassResult& result) {
+    passWorker_ = std::make_unique<TPassWorker>([this](TPassResult result) {
         QMetaObject::invokeMethod(
-            this, [this, result] { ShowPass(result); }, Qt::QueuedConnection);
+            this, [this, result = std::move(result)]() mutable { ShowPass(std::move(result)); },
+            Qt::QueuedConnection);
     });
 }
 
@@ -39,9 +41,10 @@ void TFInter::Darstellung() {
     if (!busy_ && !busyTimer_->isActive()) busyTimer_->start();
 }
 
-void TFInter::ShowPass(const TPassResult& result) {
-    OffscreenBitmap = result.Bitmap;
-    ShownPicture = result.Picture;
+// The result is the window's own from here on: the picture's steps move, not copied again.
+void TFInter::ShowPass(TPassResult result) {
+    OffscreenBitmap = std::move(result.Bitmap);
+    ShownPicture = std::move(result.Picture);
     ShowDiagnosis(result.Report.Diagnosis);
     // The pass placed the plot and wrote A and B; the other points are the window's.
     RunState.PlotOffsetX = result.State.PlotOffsetX;
