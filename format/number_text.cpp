@@ -94,3 +94,18 @@ std::string FormatSigned(double value, char decimalMark) {
     if (text == "0") return "+0";
     return value >= 0 ? "+" + text : text;
 }
+
+std::string FormatReadout(double value, char decimalMark) {
+    constexpr int MostDecimals = 15;
+    const double magnitude = std::fabs(value);
+    if (!std::isfinite(value) || value == 0 || magnitude >= 0.1)
+        return FormatFixed(1, 2, value, decimalMark);
+    // Three significant digits; the rounding may carry into a fourth place before the point.
+    const int decimals = 2 - static_cast<int>(std::floor(std::log10(magnitude)));
+    if (decimals <= MostDecimals) return FormatFixed(1, decimals, value, decimalMark);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3g", value);
+    std::string text(buffer);
+    if (const auto point = text.find('.'); point != std::string::npos) text[point] = decimalMark;
+    return text;
+}

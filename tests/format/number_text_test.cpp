@@ -82,6 +82,26 @@ TEST(FormatShortest, WritesTheMarkAsked) {
     EXPECT_EQ(FormatShortest(1e300, '.'), "1e+300");
 }
 
+// Small curvatures keep their value instead of showing "0" or a single digit.
+TEST(FormatReadout, KeepsThreeSignificantDigitsBelowATenth) {
+    const FixedCase cases[] = {
+        {0, "0"},
+        {0.484, "0,48"},
+        {23.5612, "23,56"},
+        {-1, "-1"},
+        {0.0425, "0,0425"},
+        {0.00160, "0,0016"},
+        {-0.00159155, "-0,00159"},
+        {2e-6, "0,000002"},
+        {0.09996, "0,1"},
+        {1.234567e-16, "1,23e-16"},
+        {1e300, "1e+300"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(FormatReadout(c.value), c.expected) << c.value;
+    EXPECT_EQ(FormatReadout(0.0425, '.'), "0.0425");
+}
+
 TEST(ClampRound, RoundsTiesToEvenWithinLimits) {
     EXPECT_EQ(ClampRound(2.5), 2);
     EXPECT_EQ(ClampRound(3.5), 4);
