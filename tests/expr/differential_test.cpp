@@ -1,8 +1,9 @@
-// The compiled evaluator against the literal one: generated formulas over the whole language,
-// its quirks and its malformed texts, evaluated in sequences that carry the module state over,
-// must give the same bits and leave the same state.
+// The compiled evaluator and its jet form against the literal one: generated formulas over
+// the whole language, its quirks and its malformed texts, evaluated in sequences that carry
+// the module state over, must give the same bits and leave the same state.
 #include "eval_limits.h"
 #include "expr/fktint.h"
+#include "expr/jet.h"
 #include "keywords.h"
 
 #include <array>
@@ -29,6 +30,12 @@ TOutcome Evaluate(double (*evaluator)(std::string_view, double), const std::stri
                   double x) {
     const double value = evaluator(formula, x);
     return {std::bit_cast<std::uint64_t>(value), SnapshotEvaluatorState()};
+}
+
+double JetValue(std::string_view formula, double x) {
+    const TJetEvaluation jet = EvaluateFormulaJet(formula, x);
+    EXPECT_EQ(jet.Status, EvaluatorState.EvalStatus);
+    return jet.Jet.F;
 }
 
 const std::vector<std::string> KeywordNames = [] {
@@ -159,18 +166,24 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::array Abscissas = {0.0, -0.0, 1.0,    -1.0,  0.5, -2.5, 3.0,
                                   7.0, 1e10, -1e300, 1e308, Inf, -Inf, NaN};
 
-// Runs the literal evaluator, then the compiled one from the same state, and compares what
-// each gives and leaves; the state then carries on into the next evaluation.
+void ExpectSame(const TOutcome& literal, const TOutcome& other, const char* name,
+                const std::string& formula, double x) {
+    ASSERT_EQ(literal, other) << '"' << formula << "\" at x = " << x << ": literal "
+                              << std::bit_cast<double>(literal.valueBits) << ' '
+                              << literal.state.EvalStatus << ", " << name << ' '
+                              << std::bit_cast<double>(other.valueBits) << ' '
+                              << other.state.EvalStatus;
+}
+
+// Runs the literal evaluator, then the jet form and the compiled one from the same state, and
+// compares what each gives and leaves; the state then carries on into the next evaluation.
 void ExpectSameOutcome(const std::string& formula, double x) {
     const TEvaluatorState before = SnapshotEvaluatorState();
     const TOutcome literal = Evaluate(EvaluateFormulaLiteral, formula, x);
     RestoreEvaluatorState(before);
-    const TOutcome compiled = Evaluate(EvaluateFormula, formula, x);
-    ASSERT_EQ(literal, compiled) << '"' << formula << "\" at x = " << x << ": literal "
-                                 << std::bit_cast<double>(literal.valueBits) << ' '
-                                 << literal.state.EvalStatus << ", compiled "
-                                 << std::bit_cast<double>(compiled.valueBits) << ' '
-                                 << compiled.state.EvalStatus;
+    ExpectSame(literal, Evaluate(JetValue, formula, x), "jet", formula, x);
+    RestoreEvaluatorState(before);
+    ExpectSame(literal, Evaluate(EvaluateFormula, formula, x), "compiled", formula, x);
 }
 
 TEST(Differential, GeneratedFormulasGiveTheSameBitsAndState) {
@@ -195,7 +208,7 @@ TEST(Differential, GeneratedFormulasGiveTheSameBitsAndState) {
             if (generator.Pick(20) == 0) EvaluatorState.AuxFormulas[generator.Pick(5)] = formula;
             for (int i = 0; i < 3; ++i) {
                 ExpectSameOutcome(formula, Abscissas[generator.Pick(Abscissas.size())]);
-                if (HasFatalFailure()) return;
+                if (HasFailure()) return;
             }
         }
     }
@@ -297,7 +310,7 @@ TEST(Differential, QuirksGiveTheSameBitsAndState) {
     for (const auto& formula : formulas) {
         for (const double x : Abscissas) {
             ExpectSameOutcome(formula, x);
-            if (HasFatalFailure()) return;
+            if (HasFailure()) return;
         }
     }
 }

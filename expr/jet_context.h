@@ -1,0 +1,46 @@
+#pragma once
+// What the steps of a jet evaluation share: the values on the program's stack, the jet of P
+// and the key of the smooth piece the abscissa lies on.
+
+#include "expr/fktint.h"
+#include "jet_arithmetic.h"
+
+#include <bit>
+#include <cstdint>
+
+// One value of a jet program: the plain value, bit for bit, and its derivatives.
+struct TJetValue {
+    double F;
+    TSlopes D;
+};
+
+inline TJetValue Constant(double v) {
+    return {v, {}};
+}
+
+inline TTaylor Extended(const TJetValue& v) {
+    return {v.F, v.D};
+}
+
+// -1, 0, +1 and NaN apart, as a choice to mix into a piece key.
+inline std::uint64_t SignChoice(long double v) {
+    return v < 0 ? 1 : (v > 0 ? 2 : (v == 0 ? 3 : 4));
+}
+
+inline std::uint64_t BitsChoice(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+struct TJetContext {
+    TJetValue P; // ParamP as ';' last set it, with its derivatives
+    std::uint64_t Piece = 0;
+    bool Declined = false; // MCARLO was drawn
+    int AuxNesting = 0;    // F1-F5 running inside each other
+
+    // Mixes one discrete choice into the piece key; the order of the choices counts.
+    void Mix(std::uint64_t choice) {
+        Piece = (std::rotl(Piece, 5) ^ choice) * 0x9E3779B97F4A7C15ULL;
+    }
+    // Mixes a choice together with the status the step left.
+    void Note(std::uint64_t choice = 0) { Mix(choice << 3 | EvaluatorState.EvalStatus); }
+};

@@ -1,0 +1,157 @@
+#include "jet_operators.h"
+
+#include "cancellation.h"
+#include "eval_context.h"
+#include "eval_limits.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using Real = long double;
+
+constexpr Real NaN = std::numeric_limits<Real>::quiet_NaN();
+
+// The operator character of a plain operator function; the recorder writes `apply` only for
+// these.
+unsigned char OperatorOf(TOperatorFunction apply) {
+    static const auto table = [] {
+        constexpr std::array<unsigned char, 9> operators = {';', '<', '>', '&', '#',
+                                                            '%', '~', '^', '\\'};
+        std::array<std::pair<TOperatorFunction, unsigned char>, operators.size()> made{};
+        for (std::size_t i = 0; i < operators.size(); ++i)
+            made[i] = {OperatorFunction(operators[i]), operators[i]};
+        return made;
+    }();
+    for (const auto& [function, op] : table) {
+        if (function == apply) return op;
+    }
+    __builtin_unreachable();
+}
+
+bool IsWhole(Real v) {
+    return v == std::trunc(v);
+}
+
+// c · b^k, 0 where c is (so that X^2 has f''' = 0 at 0 instead of 0 · inf).
+Real PowerTerm(Real c, Real b, Real k) {
+    return c == 0 ? 0 : c * std::pow(b, k);
+}
+
+TSlopes WholePowerSlopes(const TTaylor& b, Real n) {
+    return Chain(b.D, {PowerTerm(n, b.V, n - 1), PowerTerm(n * (n - 1), b.V, n - 2),
+                       PowerTerm(n * (n - 1) * (n - 2), b.V, n - 3)});
+}
+
+// b^e: a whole constant exponent differentiates as a power, so negative bases work; other
+// exponents as e^(e ln b), which needs b > 0.
+TSlopes PowerSlopes(const TTaylor& b, const TTaylor& e, double value) {
+    if (IsConstant(e.D) && IsWhole(e.V)) return WholePowerSlopes(b, e.V);
+    if (b.V > 0) return ExpWith(Times(e, Log(b)), value).D;
+    return {NaN, NaN, NaN};
+}
+
+// Whole exponents from 0 up are multiplied out, a polynomial smooth through a base of 0;
+// other exponents differ by the base's sign and, for a base of 0 or below, by being whole.
+std::uint64_t PowerBranch(double base, Real exponent) {
+    const bool whole = IsWhole(exponent);
+    if (base > 0 || (whole && exponent >= 0 && exponent < 2147483647)) return 0;
+    return SignChoice(base) << 1 | static_cast<std::uint64_t>(whole);
+}
+
+TJetValue PowerJet(unsigned char op, const TJetValue& l, const TJetValue& r, TJetContext& context) {
+    const TEvalStatus before = EvaluatorState.EvalStatus;
+    const double value = op == '^' ? Power(l.F, r.F) : Root(l.F, r.F);
+    const bool failed = before > esSyntax || EvaluatorState.EvalStatus != before;
+    const TTaylor exponent = op == '^' ? Extended(r) : Reciprocal(Extended(r));
+    context.Note(PowerBranch(l.F, exponent.V));
+    if (failed) return Constant(value);
+    return {value, PowerSlopes(Extended(l), exponent, value)};
+}
+
+// The passes of BinomialCoefficient on jets, with its own copy of the status it starts from,
+// so that it stops where the plain loop stopped.
+TJetValue BinomialJet(const TJetValue& l, const TJetValue& r, TJetContext& context) {
+    TEvalStatus status = EvaluatorState.EvalStatus;
+    const double value = BinomialCoefficient(l.F, r.F);
+    if (EvaluationCancelled()) return Constant(value);
+    TTaylor c{1, {}};
+    double left = l.F;
+    double right = r.F;
+    int pass = 0;
+    while (pass < BinomialPassLimit) {
+        ++pass;
+        if (right != 0) {
+            c = Divided(Times(c, {left, l.D}), {right, r.D});
+        } else {
+            status = esDomain;
+        }
+        if (c.V > ValueLimit) status = esDomain;
+        left -= 1;
+        right -= 1;
+        if (right <= 0 || status != esOk) break;
+        if (std::fabs(c.V) < std::numeric_limits<Real>::min() || std::isnan(c.V)) break;
+    }
+    context.Note(static_cast<std::uint64_t>(pass));
+    if (status != esOk || pass == BinomialPassLimit) return Constant(value);
+    return {value, c.D};
+}
+
+TJetValue GeometricMeanJet(const TJetValue& l, const TJetValue& r, TJetContext& context) {
+    const double value = GeometricMean(l.F, r.F);
+    context.Note();
+    const TTaylor product = Times(Extended(l), Extended(r));
+    const Real s = std::sqrt(product.V);
+    return {value,
+            Chain(product.D, {1 / (2 * s), -1 / (4 * s * s * s), 3 / (8 * s * s * s * s * s)})};
+}
+
+TJetValue RemainderJet(const TJetValue& l, const TJetValue& r, TJetContext& context) {
+    const double value = Remainder(l.F, r.F);
+    context.Note(BitsChoice(std::nearbyint(l.F)));
+    context.Mix(BitsChoice(std::nearbyint(r.F)));
+    return Constant(value);
+}
+
+// ';' returns its left operand and hands the right one, derivatives and all, to P.
+TJetValue ParameterJet(TOperatorFunction apply, const TJetValue& l, const TJetValue& r,
+                       TJetContext& context) {
+    const double value = apply(l.F, r.F);
+    context.P = r;
+    return {value, l.D};
+}
+
+TJetValue ChosenJet(TOperatorFunction apply, bool right, const TJetValue& l, const TJetValue& r,
+                    TJetContext& context) {
+    const double value = apply(l.F, r.F);
+    context.Mix(right ? 2 : 1);
+    return {value, right ? r.D : l.D};
+}
+
+} // namespace
+
+TJetValue OperatorJet(TOperatorFunction apply, const TJetValue& l, const TJetValue& r,
+                      TJetContext& context) {
+    const unsigned char op = OperatorOf(apply);
+    switch (op) {
+    case ';': return ParameterJet(apply, l, r, context);
+    case '<': return ChosenJet(apply, l.F > r.F, l, r, context);
+    case '>': return ChosenJet(apply, !(l.F > r.F), l, r, context);
+    case '&': return {apply(l.F, r.F), Real(0.5) * (l.D + r.D)};
+    case '#': return GeometricMeanJet(l, r, context);
+    case '%': return RemainderJet(l, r, context);
+    case '~': return BinomialJet(l, r, context);
+    default: return PowerJet(op, l, r, context); // '^' and '\'
+    }
+}
+
+TJetValue SmallPowerJet(const TJetValue& base, int n, TJetContext& context) {
+    const TEvalStatus before = EvaluatorState.EvalStatus;
+    const double value = PowerBySmallWhole(base.F, n);
+    context.Note();
+    if (before > esSyntax) return Constant(value);
+    return {value, WholePowerSlopes(Extended(base), n)};
+}

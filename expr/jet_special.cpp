@@ -1,0 +1,86 @@
+#include "jet_special.h"
+
+#include "cancellation.h"
+#include "eval_limits.h"
+#include "jet_evaluation.h"
+#include "keyword_derivatives.h"
+#include "keyword_routines.h"
+#include "keywords.h"
+#include "nonelementary_keywords.h"
+
+#include <cstddef>
+#include <limits>
+
+namespace {
+
+using Real = long double;
+
+constexpr int AuxCodes[] = {FunctionCode("F1"), FunctionCode("F2"), FunctionCode("F3"),
+                            FunctionCode("F4"), FunctionCode("F5")};
+
+TSlopes SlopesOf(const TKeywordDerivatives& k) {
+    return {k.D1, k.D2, k.D3};
+}
+
+// The auxiliary formula on the argument's jet, nested as deep as the plain keyword allows.
+TJetValue AuxJet(std::size_t index, const TJetValue& u, TJetContext& context) {
+    if (context.AuxNesting >= MaxAuxNesting) {
+        EvaluatorState.EvalStatus = esSyntax;
+        context.Note();
+        return Constant(0);
+    }
+    ++context.AuxNesting;
+    const TJetValue value = RunFormulaJet(EvaluatorState.AuxFormulas[index], u, context);
+    --context.AuxNesting;
+    return value;
+}
+
+// Gamma at `u` for BETA's derivatives; BetaApprox itself gives the value and the status.
+TTaylor GammaJet(const TTaylor& u, TJetContext& context) {
+    const TEvalStatus status = EvaluatorState.EvalStatus;
+    const auto v = static_cast<double>(u.V);
+    const double value = GammaApprox(v);
+    EvaluatorState.EvalStatus = status;
+    const TKeywordDerivatives k = GammaDerivatives(v, value);
+    context.Mix(k.Piece);
+    return Apply(u, value, SlopesOf(k));
+}
+
+// B(v, P) = Gamma(v) Gamma(P) / Gamma(v + P), the sum rounded to a double as BetaApprox does.
+TJetValue BetaJet(const TJetValue& u, TJetContext& context) {
+    const double value = ApplySpecialKeyword(FunctionCode("BETA"), u.F);
+    context.Note();
+    const TTaylor v = Extended(u);
+    const TTaylor p = Extended(context.P);
+    const TTaylor sum = {u.F + context.P.F, v.D + p.D};
+    const TTaylor beta =
+        Divided(Times(GammaJet(v, context), GammaJet(p, context)), GammaJet(sum, context));
+    return {value, beta.D};
+}
+
+TJetValue RandomJet(const TJetValue& u, TJetContext& context) {
+    context.Declined = true;
+    const double value = ApplySpecialKeyword(FunctionCode("MCARLO"), u.F);
+    context.Note();
+    constexpr Real unknown = std::numeric_limits<Real>::quiet_NaN();
+    return {value, {unknown, unknown, unknown}};
+}
+
+TJetValue RoutineJet(int code, const TJetValue& u, TJetContext& context) {
+    const double value = ApplySpecialKeyword(code, u.F);
+    const TKeywordDerivatives k = SpecialKeywordDerivatives(code, u.F, value);
+    context.Note(k.Piece);
+    return {value, Chain(u.D, SlopesOf(k))};
+}
+
+} // namespace
+
+TJetValue SpecialJet(int code, const TJetValue& u, TJetContext& context) {
+    if (EvaluationCancelled()) return Constant(0);
+    for (std::size_t i = 0; i < std::size(AuxCodes); ++i) {
+        if (code == AuxCodes[i]) return AuxJet(i, u, context);
+    }
+    if (code == FunctionCode("BETA")) return BetaJet(u, context);
+    if (code == FunctionCode("MCARLO")) return RandomJet(u, context);
+    return RoutineJet(code, u, context);
+}
