@@ -50,7 +50,7 @@ TSlopes RootToParam(const TTaylor& u, double value, TJetContext& context) {
 
 TSlopes Exponential(const TTaylor& u, double value, TJetContext& context) {
     const bool clamped = std::fabs(u.V) > 100; // EXP holds still beyond ±100
-    context.Mix(SignChoice(u.V) << 1 | static_cast<std::uint64_t>(clamped));
+    context.Mix(u.V > 100 ? 3 : (u.V < -100 ? 1 : 2));
     return clamped ? TSlopes{} : Chain(u.D, {value, value, value});
 }
 
