@@ -157,6 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                             return TDerivatives{2 * x * c, 2 * c - 4 * x * x * s,
                                                 -12 * x * s - 8 * x * x * x * c};
                         }},
+        TDerivativeCase{"BETA(X;1)", 1.5, [](double x) { return PowerOf(x, -1); }},
+        TDerivativeCase{"BETA(2;X)", 0.7,
+                        [](double x) {
+                            const TDerivatives a = PowerOf(x, -1);
+                            const TDerivatives b = PowerOf(x + 1, -1);
+                            return TDerivatives{a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+                        }},
         TDerivativeCase{"F2(X)", 0.9, [](double x) {
                             const double s = std::sin(x);
                             const double c = std::cos(x);

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TPieceCase{"ARCSINW(X)", -0.5, 0.5, false},
                     TPieceCase{"ARCSEC(X)", -2, 2, false}, TPieceCase{"W3(X)", -1, 1, false},
                     TPieceCase{"X%2", 1.4, 1.6, false}, TPieceCase{"X~(X-3)", 4.5, 5.5, false},
-                    TPieceCase{"LN(X)", -1, 1, false}));
+                    TPieceCase{"LN(X)", -1, 1, false}, TPieceCase{"GAMMA(X)", -0.5, 0.5, false},
+                    TPieceCase{"GAMMA(X)", -1.5, -0.5, false}));
 
 TEST(JetEvaluation, EmptyTextIsASyntaxErrorLikeThePlainEvaluation) {
     ResetEvaluatorState();
