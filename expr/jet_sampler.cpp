@@ -1,0 +1,34 @@
+#include "jet_sampler.h"
+
+#include "expr/sample_failures.h"
+
+#include <cmath>
+
+TJetSampler::TJetSampler(std::string_view formula, const std::atomic<bool>* cancel)
+    : formula_(formula), cancel_(cancel), start_(SnapshotEvaluatorState()) {}
+
+TJetSampler::~TJetSampler() {
+    RestoreEvaluatorState(start_);
+}
+
+// An evaluation writes only the status, P and the random generator.
+TJetPoint TJetSampler::At(double x) {
+    EvaluatorState.EvalStatus = start_.EvalStatus;
+    EvaluatorState.ParamP = start_.ParamP;
+    EvaluatorState.RandomState = start_.RandomState;
+    ++count_;
+    const TJetEvaluation e = EvaluateFormulaJet(formula_, x);
+    return {.X = x,
+            .Jet = e.Jet,
+            .Piece = e.Piece,
+            .Defined = !IsFailure(e.Status) && std::isfinite(e.Jet.F),
+            .Declined = e.Declined};
+}
+
+bool TJetSampler::MayRefine() const {
+    return count_ < budget_ && !Cancelled();
+}
+
+bool TJetSampler::Cancelled() const {
+    return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed);
+}
