@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -20,8 +20,8 @@ TSlopes Square(const TTaylor& u, double, TJetContext& context) {
 }
 
 TSlopes SquareRoot(const TTaylor& u, double value, TJetContext&) {
-    const Real s = value;
-    return Chain(u.D, {1 / (2 * s), -1 / (4 * s * s * s), 3 / (8 * s * s * s * s * s)});
+    const Real r = 1 / Real(value);
+    return Chain(u.D, {r / 2, -r * r * r / 4, 3 * r * r * r * r * r / 8});
 }
 
 // y = v^a with y the signed root, which makes the same formulas hold for odd roots below 0.
@@ -183,35 +183,54 @@ constexpr TNamedJetRule ElementaryRules[] = {
     {"TIME", ClockTime},
 };
 
-struct TRuleByFunction {
-    TElementaryFunction function;
-    TJetRule rule;
+// The rules by the address of their plain function, which is all a program holds: an open
+// hash table, since the lookup runs at every step of every jet evaluation.
+class TRuleTable {
+  public:
+    TRuleTable() {
+        const auto add = [&](const TNamedJetRule& named) {
+            const TElementaryFunction function = ElementaryFunction(FunctionCode(named.name));
+            Entry* entry = &slots[Slot(function)];
+            while (entry->function != nullptr && entry->function != function)
+                entry = &slots[(entry - slots.data() + 1) % slots.size()];
+            *entry = {function, named.rule};
+        };
+        std::ranges::for_each(ElementaryRules, add);
+        std::ranges::for_each(TrigonometricJetRules(), add);
+    }
+
+    // Null for a function without a rule.
+    TJetRule Find(TElementaryFunction function) const {
+        for (std::size_t i = Slot(function);; i = (i + 1) % slots.size()) {
+            if (slots[i].function == function) return slots[i].rule;
+            if (slots[i].function == nullptr) return nullptr;
+        }
+    }
+
+  private:
+    struct Entry {
+        TElementaryFunction function;
+        TJetRule rule;
+    };
+
+    static std::size_t Slot(TElementaryFunction function) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(function);
+        return (bits ^ bits >> 7) % 128;
+    }
+
+    std::array<Entry, 128> slots{};
 };
 
-// The rules sorted by the address of their plain function, which is all a program holds.
-std::vector<TRuleByFunction> RulesByFunction() {
-    std::vector<TRuleByFunction> rules;
-    const auto add = [&](const TNamedJetRule& named) {
-        rules.push_back({ElementaryFunction(FunctionCode(named.name)), named.rule});
-    };
-    std::ranges::for_each(ElementaryRules, add);
-    std::ranges::for_each(TrigonometricJetRules(), add);
-    std::ranges::sort(rules, std::less{}, &TRuleByFunction::function);
-    return rules;
-}
-
-TJetRule RuleOf(TElementaryFunction function) {
-    static const std::vector<TRuleByFunction> rules = RulesByFunction();
-    const auto found =
-        std::ranges::lower_bound(rules, function, std::less{}, &TRuleByFunction::function);
-    return found != rules.end() && found->function == function ? found->rule : nullptr;
+const TRuleTable& Rules() {
+    static const TRuleTable table;
+    return table;
 }
 
 } // namespace
 
 TJetValue ElementaryJet(TElementaryFunction function, const TJetValue& u, TJetContext& context) {
     const double value = function(u.F);
-    const TJetRule rule = RuleOf(function);
+    const TJetRule rule = Rules().Find(function);
     if (rule == nullptr) return Constant(value); // a code that names no function gives 0
     const TSlopes slopes = rule(Extended(u), value, context);
     context.Note();

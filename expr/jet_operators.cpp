@@ -36,14 +36,21 @@ bool IsWhole(Real v) {
     return v == std::trunc(v);
 }
 
-// c · b^k, 0 where c is (so that X^2 has f''' = 0 at 0 instead of 0 · inf).
-Real PowerTerm(Real c, Real b, Real k) {
-    return c == 0 ? 0 : c * std::pow(b, k);
-}
-
+// b^n's derivatives for a whole n: by multiplication up to the fourth power, beyond from one
+// power b^(n-3), which a base of 0 leaves finite for n >= 3.
 TSlopes WholePowerSlopes(const TTaylor& b, Real n) {
-    return Chain(b.D, {PowerTerm(n, b.V, n - 1), PowerTerm(n * (n - 1), b.V, n - 2),
-                       PowerTerm(n * (n - 1) * (n - 2), b.V, n - 3)});
+    const Real v = b.V;
+    const int small = n >= 0 && n <= 4 ? static_cast<int>(n) : -1;
+    switch (small) {
+    case 0: return {};
+    case 1: return b.D;
+    case 2: return Chain(b.D, {2 * v, 2, 0});
+    case 3: return Chain(b.D, {3 * v * v, 6 * v, 6});
+    case 4: return Chain(b.D, {4 * v * v * v, 12 * v * v, 24 * v});
+    default: break;
+    }
+    const Real p = std::pow(static_cast<double>(v), static_cast<double>(n - 3));
+    return Chain(b.D, {n * p * v * v, n * (n - 1) * p * v, n * (n - 1) * (n - 2) * p});
 }
 
 // b^e: a whole constant exponent differentiates as a power, so negative bases work; other
@@ -104,9 +111,9 @@ TJetValue GeometricMeanJet(const TJetValue& l, const TJetValue& r, TJetContext& 
     const double value = GeometricMean(l.F, r.F);
     context.Note();
     const TTaylor product = Times(Extended(l), Extended(r));
-    const Real s = std::sqrt(product.V);
-    return {value,
-            Chain(product.D, {1 / (2 * s), -1 / (4 * s * s * s), 3 / (8 * s * s * s * s * s)})};
+    const Real inverse = 1 / std::sqrt(product.V);
+    return {value, Chain(product.D, {inverse / 2, -inverse * inverse * inverse / 4,
+                                     3 * inverse * inverse * inverse * inverse * inverse / 8})};
 }
 
 TJetValue RemainderJet(const TJetValue& l, const TJetValue& r, TJetContext& context) {
