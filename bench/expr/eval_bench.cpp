@@ -1,9 +1,11 @@
 // Formula evaluation side by side: the compiled evaluator, the literal one, muparser, the
-// same formula written in C++ with double arithmetic, and written in C++ with this program's
-// own arithmetic (long double operators and keyword functions), across the abscissas of a
-// plot. Ends with a table of the medians and their ratios.
+// same formula written in C++ with double arithmetic, written in C++ with this program's own
+// arithmetic (long double operators and keyword functions), and the compiled form on jets
+// (value and three derivatives), across the abscissas of a plot. Ends with a table of the
+// medians and their ratios.
 #include "bench_formulas.h"
 #include "expr/fktint.h"
+#include "expr/jet.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -40,6 +42,11 @@ void Literal(benchmark::State& state, const TBenchFormula& f) {
     AcrossThePlot(state, [&](double x) { return EvaluateFormulaLiteral(text, x); });
 }
 
+void Jet(benchmark::State& state, const TBenchFormula& f) {
+    const std::string text = f.formula;
+    AcrossThePlot(state, [&](double x) { return EvaluateFormulaJet(text, x).Jet.D3; });
+}
+
 void Muparser(benchmark::State& state, const TBenchFormula& f) {
     double x = 0;
     mu::Parser parser;
@@ -63,8 +70,9 @@ void SameArithmetic(benchmark::State& state, const TBenchFormula& f) {
     });
 }
 
-const char* const Columns[] = {"Compiled", "Literal", "Muparser", "Native", "SameArithmetic"};
-constexpr int ColumnCount = 5;
+const char* const Columns[] = {"Compiled", "Literal",        "Muparser",
+                               "Native",   "SameArithmetic", "Jet"};
+constexpr int ColumnCount = 6;
 
 // The hand-written forms must compute what the evaluator computes, bit for bit.
 bool SameArithmeticMatches() {
@@ -98,18 +106,20 @@ class TMedianCollector : public benchmark::ConsoleReporter {
 };
 
 void PrintTable(const std::map<std::string, double>& medians) {
-    std::printf("\nMedian CPU ns per evaluation; ratios of compiled to the others\n"
-                "%-11s %9s %8s %9s %7s %7s %10s %8s %6s\n",
-                "formula", "compiled", "literal", "muparser", "native", "same", "/muparser",
-                "/native", "/same");
+    std::printf("\nMedian CPU ns per evaluation; ratios of compiled to the others, and of the\n"
+                "jets to compiled\n"
+                "%-11s %9s %8s %9s %7s %7s %7s %10s %8s %6s %9s\n",
+                "formula", "compiled", "literal", "muparser", "native", "same", "jet", "/muparser",
+                "/native", "/same", "jet/comp");
     for (const auto& f : Formulas) {
         std::array<double, ColumnCount> t{};
         for (int c = 0; c < ColumnCount; ++c) {
             const auto found = medians.find(std::string(Columns[c]) + "/" + f.name);
             t[c] = found == medians.end() ? NAN : found->second;
         }
-        std::printf("%-11s %9.1f %8.1f %9.1f %7.1f %7.1f %10.2f %8.2f %6.2f\n", f.name, t[0], t[1],
-                    t[2], t[3], t[4], t[0] / t[2], t[0] / t[3], t[0] / t[4]);
+        std::printf("%-11s %9.1f %8.1f %9.1f %7.1f %7.1f %7.1f %10.2f %8.2f %6.2f %9.2f\n", f.name,
+                    t[0], t[1], t[2], t[3], t[4], t[5], t[0] / t[2], t[0] / t[3], t[0] / t[4],
+                    t[5] / t[0]);
     }
 }
 
@@ -119,7 +129,7 @@ int main(int argc, char** argv) {
     if (!SameArithmeticMatches()) return 1;
     for (const auto& f : Formulas) {
         const std::string suffix = std::string("/") + f.name;
-        const std::array runners = {Compiled, Literal, Muparser, Native, SameArithmetic};
+        const std::array runners = {Compiled, Literal, Muparser, Native, SameArithmetic, Jet};
         for (int c = 0; c < ColumnCount; ++c) {
             benchmark::RegisterBenchmark((Columns[c] + suffix).c_str(), runners[c], f)
                 ->Repetitions(5)
