@@ -1,7 +1,9 @@
-// The compiled evaluator against the literal one it replaces: one formula per line, each at
-// its own abscissa, both from the same module state. Any difference in the value's bits,
-// EvalStatus, P or the random generator aborts; the run goes on from the compiled state.
+// The compiled evaluator and its jet form against the literal one the compiled evaluator
+// replaces: one formula per line, each at its own abscissa, all from the same module state.
+// Any difference in the value's bits, EvalStatus, P or the random generator aborts, as does a
+// jet whose own status differs from the one it leaves; the run goes on from the compiled state.
 #include "evaluator_fuzzing.h"
+#include "expr/jet.h"
 #include "fuzz_input.h"
 
 #include <bit>
@@ -20,21 +22,47 @@ void PrintState(const char* name, double value, const TEvaluatorState& s) {
                  static_cast<unsigned>(s.RandomState));
 }
 
-void CompareEvaluators(std::string_view formula, double x) {
-    const TEvaluatorState before = SnapshotEvaluatorState();
-    const double literal = CheckedEvaluation(formula, x, EvaluateFormulaLiteral);
-    const TEvaluatorState afterLiteral = SnapshotEvaluatorState();
+// The jet's value, after its reported status was checked against the one it left.
+double JetValue(std::string_view formula, double x) {
+    const TJetEvaluation jet = EvaluateFormulaJet(formula, x);
+    if (jet.Status != EvaluatorState.EvalStatus) {
+        std::fprintf(stderr, "==JET STATUS DIFFERS== reported %d, left %d: %s\n",
+                     static_cast<int>(jet.Status), static_cast<int>(EvaluatorState.EvalStatus),
+                     DescribeEvaluation(formula, x).c_str());
+        std::abort();
+    }
+    return jet.Jet.F;
+}
+
+struct TOutcome {
+    double value;
+    TEvaluatorState state;
+};
+
+TOutcome Run(std::string_view formula, double x, TEvaluator evaluator,
+             const TEvaluatorState& before) {
     RestoreEvaluatorState(before);
-    const double compiled = CheckedEvaluation(formula, x, EvaluateFormula);
-    const TEvaluatorState afterCompiled = SnapshotEvaluatorState();
-    if (std::bit_cast<std::uint64_t>(literal) == std::bit_cast<std::uint64_t>(compiled) &&
-        afterLiteral == afterCompiled) {
+    const double value = CheckedEvaluation(formula, x, evaluator);
+    return {value, SnapshotEvaluatorState()};
+}
+
+void ExpectSame(const TOutcome& literal, const TOutcome& other, const char* name,
+                std::string_view formula, double x) {
+    if (std::bit_cast<std::uint64_t>(literal.value) == std::bit_cast<std::uint64_t>(other.value) &&
+        literal.state == other.state) {
         return;
     }
     std::fprintf(stderr, "==EVALUATORS DIFFER== %s\n", DescribeEvaluation(formula, x).c_str());
-    PrintState("literal ", literal, afterLiteral);
-    PrintState("compiled", compiled, afterCompiled);
+    PrintState("literal ", literal.value, literal.state);
+    PrintState(name, other.value, other.state);
     std::abort();
+}
+
+void CompareEvaluators(std::string_view formula, double x) {
+    const TEvaluatorState before = SnapshotEvaluatorState();
+    const TOutcome literal = Run(formula, x, EvaluateFormulaLiteral, before);
+    ExpectSame(literal, Run(formula, x, JetValue, before), "jet     ", formula, x);
+    ExpectSame(literal, Run(formula, x, EvaluateFormula, before), "compiled", formula, x);
 }
 
 } // namespace
