@@ -32,6 +32,7 @@ TJetValue AuxJet(std::size_t index, const TJetValue& u, TJetContext& context) {
     ++context.AuxNesting;
     const TJetValue value = RunFormulaJet(EvaluatorState.AuxFormulas[index], u, context);
     --context.AuxNesting;
+    context.Note(); // the auxiliary formula's own upper limit
     return value;
 }
 
