@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,8 @@ class CurveTrace {
 
     // Hands the curve to the picture.
     void Finish() { context_.Canvas.Curve(std::move(curve_)); }
+
+    TCurve& Curve() { return curve_; }
 
   private:
     void Add(int column, const TSampleRow& sample, bool drawn) {
@@ -82,6 +85,47 @@ bool FailsNear(const TPlotContext& context, int column) {
     return false;
 }
 
+bool PartsTheGraph(TFindingKind kind) {
+    return kind == TFindingKind::Pole || kind == TFindingKind::Jump;
+}
+
+// The sample of each column that joins it to the column before.
+std::vector<TCurveSample*> JoiningSamples(TCurve& curve, int lastColumn) {
+    std::vector<TCurveSample*> byColumn(static_cast<std::size_t>(std::max(lastColumn + 2, 0)));
+    for (TCurveSample& sample : curve.Samples) {
+        const int column = sample.Point.x();
+        if (column >= -1 && column <= lastColumn)
+            byColumn[static_cast<std::size_t>(column + 1)] = &sample;
+    }
+    return byColumn;
+}
+
+double RowStep(const TCurveSample* from, const TCurveSample* to) {
+    return from != nullptr && to != nullptr ? std::fabs(to->ExactRow - from->ExactRow) : 0;
+}
+
+// With the gaps left out, the graph is not joined across a pole or a jump of f. A break on a
+// column belongs to the side where the graph leaps.
+void LiftPenAtBreaks(const TPlotContext& context, TCurve& curve) {
+    if (!context.Inputs.GapsShown || context.Analysis == nullptr) return;
+    std::vector<TCurveSample*> joining = JoiningSamples(curve, context.W);
+    const auto at = [&](long column) -> TCurveSample* {
+        const long index = column + 1;
+        return index >= 0 && index < static_cast<long>(joining.size())
+                   ? joining[static_cast<std::size_t>(index)]
+                   : nullptr;
+    };
+    for (const TFinding& finding : context.Analysis->Findings) {
+        if (!PartsTheGraph(finding.Kind)) continue;
+        const double position = context.OriginColumn + PixelsPerUnit * finding.X;
+        long column = std::lround(std::ceil(position));
+        if (position == column &&
+            RowStep(at(column), at(column + 1)) > RowStep(at(column - 1), at(column)))
+            ++column;
+        if (TCurveSample* sample = at(column)) sample->Drawn = false;
+    }
+}
+
 } // namespace
 
 void DrawGraph(TPlotContext& context) {
@@ -90,6 +134,7 @@ void DrawGraph(TPlotContext& context) {
     trace.Start(-1, GraphValue(context, -1, false));
     for (int c = -1; c <= context.W && !context.Cancelled(); ++c)
         trace.Continue(c, GraphValue(context, c, true));
+    LiftPenAtBreaks(context, trace.Curve());
     trace.Finish();
 }
 

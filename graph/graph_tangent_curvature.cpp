@@ -10,6 +10,9 @@
 #include "result_texts.h"
 #include "tangent.h"
 
+#include <limits>
+#include <string>
+
 namespace {
 
 struct TPointAB {
@@ -17,7 +20,14 @@ struct TPointAB {
     double yB;
     double rhoA; // exact rows
     double rhoB;
-    bool failed; // f failed at A or at B
+    bool failedAtA;
+    bool failedAtB;
+};
+
+// The tangent at A as the results show it.
+struct TTangentAtA {
+    double Slope = 0;
+    double Intercept = 0;
 };
 
 double AbscissaOfTrack(int trackPosition) {
@@ -36,7 +46,7 @@ TPointAB PlacePointsAB(TPlotContext& context) {
     points[1] = {columnA, SampleRow(context.OriginRow, context.H, yA).row};
     points[2] = {columnA + 1, SampleRow(context.OriginRow, context.H, yB).row};
     const double scale = context.Inputs.ScaleFactor;
-    return {yA, yB, ExactRow(scale, yA), ExactRow(scale, yB), failedAtA || failedAtB};
+    return {yA, yB, ExactRow(scale, yA), ExactRow(scale, yB), failedAtA, failedAtB};
 }
 
 // The tangent's slope and intercept as the results show them, from the exact rows of A and B.
@@ -50,6 +60,13 @@ TTangentAtA TangentAtA(const TPlotContext& context, const TPointAB& ab) {
                                 AbscissaOfTrack(context.TrackPos1) / columnStep +
                             ab.yA);
     return {slope, intercept};
+}
+
+// Where f fails at A itself, or only at B, one column on, which the secant needs.
+std::string NoTangentText(const TPlotContext& context, const TPointAB& ab) {
+    const char mark = context.Inputs.DecimalMark;
+    if (ab.failedAtA) return UndefinedAtText(AbscissaOfTrack(context.TrackPos1), mark);
+    return SlopeText(std::numeric_limits<double>::quiet_NaN(), mark);
 }
 
 void DrawResults(TPlotContext& context, const TTangentAtA& tangent) {
@@ -67,8 +84,8 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     DrawCurvature(context);
     if (context.Cancelled()) return;
     const TPointAB ab = PlacePointsAB(context);
-    // With the gaps left out, A where f fails has no tangent and no slope.
-    const bool noTangent = context.Inputs.GapsShown && ab.failed;
+    // With the gaps left out, A or B where f fails gives no tangent and no slope.
+    const bool noTangent = context.Inputs.GapsShown && (ab.failedAtA || ab.failedAtB);
     context.Canvas.SetPen(QColor(0, 128, 0));
     if (context.CB4 && !noTangent) {
         const double columnA = context.OriginRow + context.TrackPos1;
@@ -79,18 +96,13 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     context.Canvas.TextOut({10, 10}, "Y = " + FromCp1252(context.Inputs.Formula));
     const TTangentAtA tangent = TangentAtA(context, ab);
     if (noTangent) {
-        const double x = AbscissaOfTrack(context.TrackPos1);
-        context.Canvas.TextOut(
-            {10, 28}, QString::fromStdString(UndefinedAtText(x, context.Inputs.DecimalMark)));
+        context.Canvas.TextOut({10, 28}, QString::fromStdString(NoTangentText(context, ab)));
     } else if (context.CB3) {
         DrawResults(context, tangent);
     }
     DrawExtras(context, {.Column = context.OriginColumn + context.TrackPos1,
                          .X = AbscissaOfTrack(context.TrackPos1),
-                         .Y = ab.yA,
-                         .RhoA = ab.rhoA,
-                         .RhoB = ab.rhoB,
-                         .Tangent = tangent});
+                         .RhoA = ab.rhoA});
     if (context.Diagnose) DrawDiagnosis(context);
     DrawPointMarkers(context);
 }

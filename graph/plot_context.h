@@ -1,6 +1,7 @@
 #pragma once
 // TPlotContext, the record every routine of one pass shares.
 
+#include "expr/curve_analysis.h"
 #include "expr/sample_failures.h"
 #include "graph/pass_inputs.h"
 #include "picture_recorder.h"
@@ -28,6 +29,8 @@ struct TPlotContext {
     const std::atomic<bool>* Cancel = nullptr; // raised: the pass gives up at its next column
     TPassSamples* Samples = nullptr;           // kept only when an extra needs them
     TPassReport* Report = nullptr;             // what the extras found, when asked for
+    // Breaks and marks of f over the columns, when an extra needs them.
+    const TCurveAnalysis* Analysis = nullptr;
     bool Diagnose = false; // the values come from EvaluateFormula: say what went wrong
     // Where the graph's evaluations failed, as far as the evaluator's status tells.
     TSampleFailures GraphFailures;

@@ -34,12 +34,16 @@ std::string SlopeText(double slope, char decimalMark) {
 
 std::string CurvatureText(double kappa, double radius, char decimalMark) {
     return PlotText(QT_TRANSLATE_NOOP("Plot", "Krümmung κ = %1   Radius r = %2"),
-                    {Fixed(kappa, decimalMark), Fixed(radius, decimalMark)});
+                    {FormatReadout(kappa, decimalMark), FormatReadout(radius, decimalMark)});
 }
 
-std::string NoCurvatureText(double kappa, char decimalMark) {
+std::string NoCurvatureText(char decimalMark) {
     return PlotText(QT_TRANSLATE_NOOP("Plot", "Krümmung κ = %1 (keine Krümmung)"),
-                    {Fixed(kappa, decimalMark)});
+                    {Fixed(0, decimalMark)});
+}
+
+std::string InflectionCurvatureText() {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "Krümmung κ = 0 (Wendepunkt), kein Krümmungskreis"));
 }
 
 std::string UndefinedCurvatureText() {
@@ -62,6 +66,21 @@ std::string UndefinedNormalText() {
 std::string UndefinedAtText(double x, char decimalMark) {
     return PlotText(QT_TRANSLATE_NOOP("Plot", "f ist bei x = %1 nicht definiert"),
                     {Fixed(x, decimalMark)});
+}
+
+std::string NotDifferentiableAtText(double x, char decimalMark) {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "f ist bei x = %1 nicht differenzierbar"),
+                    {Fixed(x, decimalMark)});
+}
+
+std::string NotContinuousAtText(double x, char decimalMark) {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "f ist bei x = %1 nicht stetig"),
+                    {Fixed(x, decimalMark)});
+}
+
+std::string RandomFormulaText() {
+    return PlotText(QT_TRANSLATE_NOOP(
+        "Plot", "Die Formel zieht Zufallszahlen (MCARLO): keine Krümmungsanalyse"));
 }
 
 std::string TangentEquationText(double slope, double intercept, char decimalMark) {

@@ -11,10 +11,12 @@ std::string SlopeText(double slope, char decimalMark = ',');
 // "Tangente y = 0,85 x +0"; "Tangente y = nicht definiert" where either is no number.
 std::string TangentEquationText(double slope, double intercept, char decimalMark = ',');
 
-// "Krümmung κ = 0,5   Radius r = 2"
+// "Krümmung κ = 0,5   Radius r = 2"; small values keep three significant digits.
 std::string CurvatureText(double kappa, double radius, char decimalMark = ',');
-// "Krümmung κ = 0 (keine Krümmung)", where the graph is straight and no circle is drawn.
-std::string NoCurvatureText(double kappa, char decimalMark = ',');
+// "Krümmung κ = 0 (keine Krümmung)", where f'' = 0 without changing sign: no circle.
+std::string NoCurvatureText(char decimalMark = ',');
+// "Krümmung κ = 0 (Wendepunkt), kein Krümmungskreis"
+std::string InflectionCurvatureText();
 // "Krümmung κ nicht definiert"
 std::string UndefinedCurvatureText();
 // "Normale y = -0,97 x +1,5"
@@ -26,3 +28,9 @@ std::string UndefinedNormalText();
 
 // "f ist bei x = 0,5 nicht definiert", in place of the slope where f fails at A.
 std::string UndefinedAtText(double x, char decimalMark = ',');
+// "f ist bei x = 0 nicht differenzierbar": a kink, a vertical tangent or a domain end at A.
+std::string NotDifferentiableAtText(double x, char decimalMark = ',');
+// "f ist bei x = 1 nicht stetig": a jump at A.
+std::string NotContinuousAtText(double x, char decimalMark = ',');
+// The one line in place of the extras' results for a formula that draws random numbers.
+std::string RandomFormulaText();

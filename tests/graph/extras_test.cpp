@@ -10,6 +10,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,7 @@ TEST(OsculatingCircle, NoneWhereTheGraphIsStraightOrUndefined) {
         std::string readout;
     } cases[] = {
         {"2*X+1", "Kr\u00FCmmung \u03BA = 0 (keine Kr\u00FCmmung)"},
-        {"LN(X-1)", "Kr\u00FCmmung \u03BA nicht definiert"},
+        {"LN(X-1)", "f ist bei x = 0 nicht definiert"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
@@ -118,17 +119,78 @@ TEST(OsculatingCircle, NoneWhereTheGraphIsStraightOrUndefined) {
     }
 }
 
-TEST(Normal, IsPerpendicularToTheTangentThroughA) {
-    const TExtrasPass parabola = RunWithExtras("X^2", 50, Normal); // A = (1, 1), slope about 2
-    EXPECT_TRUE(HasText(parabola.picture, "Normale y = -0,5 x +1,5"));
-    const TExtrasPass level = RunWithExtras("3", 25, Normal);
-    EXPECT_TRUE(HasText(level.picture, "Normale x = 0,5"));
+struct TReadoutCase {
+    const char* formula;
+    int trackPos1; // A at trackPos1 / 50
+    int shown;
+    std::string readout;
+};
+
+// The readouts at A come from the exact derivatives there: the values of the curvature and
+// the circle, the normal, and what is true instead where f has no curvature at A.
+TEST(ReadoutsAtA, SayTheExactCurvatureOrWhyThereIsNone) {
+    const TReadoutCase cases[] = {
+        {"X*SIN(X+1)", 0, Circle, "Kr\u00FCmmung \u03BA = 0,48   Radius r = 2,07"},
+        {"X^2", 50, Circle, "Kr\u00FCmmung \u03BA = 0,18   Radius r = 5,59"},
+        {"0.002*X^2", 0, Circle, "Kr\u00FCmmung \u03BA = 0,004   Radius r = 250"},
+        {"0.0004*X^2", 0, Circle, "Kr\u00FCmmung \u03BA = 0,0008   Radius r = 1250"},
+        {"X^3-X", 0, Circle, "Kr\u00FCmmung \u03BA = 0 (Wendepunkt), kein Kr\u00FCmmungskreis"},
+        {"SIN(X)", 0, Circle, "Kr\u00FCmmung \u03BA = 0 (Wendepunkt), kein Kr\u00FCmmungskreis"},
+        {"SIN(X)", 157, Circle, "Kr\u00FCmmung \u03BA = -0,000563   Radius r = 1775,92"},
+        {"X^4", 0, Circle, "Kr\u00FCmmung \u03BA = 0 (keine Kr\u00FCmmung)"},
+        {"1/X", -1, Circle, "Kr\u00FCmmung \u03BA = -0,000016   Radius r = 62500,02"},
+        {"SQRT(X)", 0, Circle, "f ist bei x = 0 nicht differenzierbar"},
+        {"ABS(X)", 0, Circle, "f ist bei x = 0 nicht differenzierbar"},
+        {"INT(X)", 50, Circle, "f ist bei x = 1 nicht stetig"},
+        {"1/X", 0, Circle, "f ist bei x = 0 nicht definiert"},
+        {"X+MCARLO(0)", 0, Circle,
+         "Die Formel zieht Zufallszahlen (MCARLO): keine Kr\u00FCmmungsanalyse"},
+        {"X^2", 50, Normal, "Normale y = -0,5 x +1,5"},
+        {"X^3-X", 25, Normal, "Normale y = 4 x -2,38"},
+        {"X^4", 0, Normal, "Normale x = 0"},
+        {"X^2", 0, Normal, "Normale x = 0"},
+        {"3", 25, Normal, "Normale x = 0,5"},
+        {"SIN(X)", -79, Normal, "Normale y = 108,65 x +170,67"},
+        {"ABS(X)", 0, Normal, "Normale nicht definiert"},
+    };
+    for (const TReadoutCase& c : cases) {
+        SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(c.trackPos1));
+        const TExtrasPass pass = RunWithExtras(c.formula, c.trackPos1, c.shown);
+        std::string all;
+        for (const std::string& t : Texts(pass.picture))
+            all += t + " | ";
+        EXPECT_TRUE(HasText(pass.picture, c.readout)) << all;
+    }
+}
+
+// SIN(X) at 2.8 bends down with a radius of 7.74 units: every pixel of the circle lies at
+// that distance from the centre below A, none on the convex side.
+TEST(OsculatingCircle, LiesOnTheConcaveSide) {
+    const double x = 2.8;
+    const double slope = std::cos(x);
+    const double kappa = -std::sin(x) / std::pow(1 + slope * slope, 1.5);
+    const double radius = 50 / std::fabs(kappa);
+    const double length = std::hypot(1.0, slope);
+    const QPointF a(OriginColumn + 50 * x, OriginRow - 50 * std::sin(x));
+    const QPointF centre = a + QPointF(slope, 1) * (radius / length);
+    const QImage image = RunWithExtras("SIN(X)", 140, Circle).image;
+    int onCircle = 0;
+    for (int row = 0; row < image.height(); ++row) {
+        for (int column = 0; column < image.width(); ++column) {
+            if (image.pixelColor(column, row) != CircleMagenta) continue;
+            const double distance = std::hypot(column - centre.x(), row - centre.y());
+            if (distance < 8) continue; // the cross at M
+            EXPECT_NEAR(distance, radius, 1.5) << column << "," << row;
+            ++onCircle;
+        }
+    }
+    EXPECT_GT(onCircle, 500);
 }
 
 struct TPointsCase {
     const char* formula;
     std::vector<double> inflections;
-    std::vector<double> vertices; // empty: not checked
+    std::optional<std::vector<double>> vertices; // not checked when missing
 };
 
 void ExpectAbscissas(const std::vector<double>& found, const std::vector<double>& expected) {
@@ -141,24 +203,59 @@ TEST(CurvaturePoints, LieWhereTheCurvatureChangesSignOrPeaks) {
     const double pi = std::numbers::pi;
     const double root = 1 / std::sqrt(3.0);
     const TPointsCase cases[] = {
-        {"X^3", {0}, {}},  {"SIN(X)", {-2 * pi, -pi, 0, pi, 2 * pi}, {}},
-        {"X^2", {}, {0}},  {"X^4-2*X^2", {-root, root}, {}},
-        {"2*X+1", {}, {}},
+        {"X^3", {0}, {}},    {"SIN(X)", {-2 * pi, -pi, 0, pi, 2 * pi}, {}},
+        {"X^2", {}, {{0}}},  {"X^4-2*X^2", {-root, root}, {}},
+        {"2*X+1", {}, {{}}},
     };
     for (const TPointsCase& c : cases) {
         SCOPED_TRACE(c.formula);
         const TExtrasPass pass = RunWithExtras(c.formula, 0, Points);
         ExpectAbscissas(pass.report.InflectionX, c.inflections);
-        if (!c.vertices.empty() || c.inflections.empty())
-            ExpectAbscissas(pass.report.VertexX, c.vertices);
+        if (c.vertices) ExpectAbscissas(pass.report.VertexX, *c.vertices);
     }
 }
 
-TEST(CurvaturePoints, NeverMoreThanFiftyMarks) {
+// No mark at poles, jumps and kinks, none from rounding on a straight line, and the vertex
+// of a parabola however flat.
+TEST(CurvaturePoints, NoneAtBreaksOrFromRounding) {
+    const double pi = std::numbers::pi;
+    const TPointsCase cases[] = {
+        {"TAN(X)", {-2 * pi, -pi, 0, pi, 2 * pi}, {}},
+        {"INT(X)", {}, {{}}},
+        {"FRAC(X)", {}, {{}}},
+        {"SGN(X)", {}, {{}}},
+        {"ABS(X^2-1)", {}, {{0}}},
+        {"ABS(X)", {}, {{}}},
+        {"X+1000000-1000000", {}, {{}}},
+        {"0.000001*X^2", {}, {{0}}},
+        {"1/(X^2-2)",
+         {},
+         {{-2.00593967596785878, -0.807894716372771325, 0, 0.807894716372771325,
+           2.00593967596785878}}},
+    };
+    for (const TPointsCase& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const TExtrasPass pass = RunWithExtras(c.formula, 0, Points);
+        ExpectAbscissas(pass.report.InflectionX, c.inflections);
+        if (c.vertices) ExpectAbscissas(pass.report.VertexX, *c.vertices);
+    }
+}
+
+// Too many marks are thinned evenly over the width, not cut at one edge; each drawn mark
+// has its letter unless it would overlap another letter.
+TEST(CurvaturePoints, FiftyMarksAtMostSpreadOverTheWidth) {
     const TExtrasPass pass = RunWithExtras("SIN(40*X)", 0, Points);
-    const std::size_t found = pass.report.InflectionX.size() + pass.report.VertexX.size();
-    EXPECT_EQ(found, 50u);
-    EXPECT_GT(CountColorInRect(pass.image, pass.image.rect(), PointsOrange), 0);
+    std::vector<double> xs = pass.report.InflectionX;
+    xs.insert(xs.end(), pass.report.VertexX.begin(), pass.report.VertexX.end());
+    ASSERT_EQ(xs.size(), 50u);
+    EXPECT_LT(*std::ranges::min_element(xs), -7.6);
+    EXPECT_GT(*std::ranges::max_element(xs), 8.6);
+    const TExtrasPass sine = RunWithExtras("SIN(X)", 0, Points);
+    const std::vector<std::string> texts = Texts(sine.picture);
+    const auto letters =
+        std::ranges::count_if(texts, [](const std::string& t) { return t == "W" || t == "S"; });
+    EXPECT_EQ(letters,
+              static_cast<long>(sine.report.InflectionX.size() + sine.report.VertexX.size()));
 }
 
 TEST(CurvaturePoints, AreLeftOutWhereFFails) {
@@ -184,6 +281,33 @@ TEST(Gaps, TheGraphAndTheCurvatureLiftWhereFFails) {
     }
 }
 
+// Blue pixels of the graph in one pixel column between two rows.
+int GraphPixelsBetween(const QImage& image, int column, int fromRow, int toRow) {
+    return CountColorInRect(image, QRect(column, fromRow, 1, toRow - fromRow), GraphBlue);
+}
+
+// With the gaps left out, the graph is not joined across INT's steps and a pole; without,
+// it is.
+TEST(Gaps, TheGraphLiftsAtJumpsAndPoles) {
+    const struct {
+        const char* formula;
+        int column; // the column the graph leaves before the break
+        int fromRow;
+        int toRow;
+    } cases[] = {{"INT(X)", OriginColumn + 50, OriginRow - 46, OriginRow - 26},
+                 {"0.001/(X-1.51)", OriginColumn + 75, OriginRow - 4, OriginRow + 4}};
+    // A at 0: the curvature, drawn up to A, stays away from the breaks.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        EXPECT_GT(
+            GraphPixelsBetween(RunWithExtras(c.formula, 0, 0).image, c.column, c.fromRow, c.toRow),
+            1);
+        EXPECT_EQ(GraphPixelsBetween(RunWithExtras(c.formula, 0, Gaps).image, c.column, c.fromRow,
+                                     c.toRow),
+                  0);
+    }
+}
+
 TEST(Gaps, AWhereFFailsHasNoTangentButSaysSo) {
     const struct {
         const char* formula;
@@ -191,7 +315,9 @@ TEST(Gaps, AWhereFFailsHasNoTangentButSaysSo) {
         std::string readout;
     } cases[] = {{"LN(X)", -50, "f ist bei x = -1 nicht definiert"},
                  {"SQRT(X)", -25, "f ist bei x = -0,5 nicht definiert"},
-                 {"1/X", 0, "f ist bei x = 0 nicht definiert"}};
+                 {"1/X", 0, "f ist bei x = 0 nicht definiert"},
+                 // B, one column on, fails: A itself is defined.
+                 {"1/X", -1, "Anstieg der Tangente = nicht definiert"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
         const TExtrasPass pass = RunWithExtras(c.formula, c.trackPos1, Gaps);
