@@ -2,6 +2,7 @@
 
 #include "axes.h"
 #include "coordinates.h"
+#include "curve_analysis_memo.h"
 #include "evaluator_turn.h"
 #include "expr/fktint.h"
 #include "format/pixel_clamp.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -37,20 +37,11 @@ bool AnyExtraShown(const TPassInputs& inputs) {
            inputs.GapsShown;
 }
 
-// The plot's columns -1 .. W, where the graph is sampled.
-std::vector<double> ColumnAbscissas(int width, int originColumn) {
-    std::vector<double> xs;
-    xs.reserve(static_cast<std::size_t>(width) + 2);
-    for (int column = -1; column <= width; ++column)
-        xs.push_back(WorldX(column, originColumn));
-    return xs;
-}
-
 // The marks and the graph's gaps at poles and jumps need f analysed over the whole width.
-std::optional<TCurveAnalysis> AnalysisFor(const TPassInputs& inputs, int width, int originColumn,
-                                          const std::atomic<bool>* cancel) {
-    if (!inputs.CurvaturePointsShown && !inputs.GapsShown) return std::nullopt;
-    return AnalyseCurve(inputs.Formula, ColumnAbscissas(width, originColumn), cancel);
+const TCurveAnalysis* AnalysisFor(const TPassInputs& inputs, int width, int originColumn,
+                                  const std::atomic<bool>* cancel) {
+    if (!inputs.CurvaturePointsShown && !inputs.GapsShown) return nullptr;
+    return &ColumnAnalysis(inputs.Formula, width, originColumn, cancel);
 }
 
 bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
@@ -72,8 +63,7 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
     };
     std::optional<TPassSamples> samples;
     if (AnyExtraShown(inputs)) samples.emplace(width);
-    const std::optional<TCurveAnalysis> analysis =
-        AnalysisFor(inputs, width, originColumn, source.Cancel);
+    const TCurveAnalysis* analysis = AnalysisFor(inputs, width, originColumn, source.Cancel);
     TPlotContext context{.Canvas = canvas,
                          .Inputs = inputs,
                          .RunState = state,
@@ -92,7 +82,7 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
                          .Cancel = source.Cancel,
                          .Samples = samples ? &*samples : nullptr,
                          .Report = source.Report,
-                         .Analysis = analysis ? &*analysis : nullptr,
+                         .Analysis = analysis,
                          .Diagnose = source.Diagnose};
     ClearCanvas(context);
     canvas.SetFont(PlotFont());
