@@ -3,9 +3,11 @@
 // the floor alternate within one benchmark, so that both see the same load on the machine;
 // the counters give their medians over the iterations and the ratio of the two. Every formula
 // of the evaluation benchmarks is drawn at the design size, once evaluated per abscissa and
-// once in order; the default formula also at 1920 x 1080 and with every extra on. Last, how soon a
-// pass of the slowest formula ends once it is cancelled.
+// once in order; the default formula also at 1920 x 1080 and with every extra on. What the
+// extras add to a pass, in plain evaluations per column. Last, how soon a pass of the slowest
+// formula ends once it is cancelled.
 #include "bench_formulas.h"
+#include "expr/fktint.h"
 #include "full_pass.h"
 #include "graph/drawing_pass.h"
 #include "slow_formula.h"
@@ -82,6 +84,51 @@ benchmark::internal::Benchmark* RegisterPass(const std::string& name, const std:
         ->Unit(benchmark::kMillisecond);
 }
 
+// The window's start (CB1 checked, A at 0) at the given size.
+TPassInputs BuiltInPass(const std::string& formula, int width, int height) {
+    TPassInputs inputs = FullPass(formula, width, height);
+    inputs.CB2Checked = inputs.CB3Checked = inputs.CB4Checked = false;
+    inputs.TrackPos1 = 0;
+    return inputs;
+}
+
+// What the extras add to a pass, counted in plain evaluations of the formula per column: the
+// pass with every extra on against the same pass with none, alternating, and the time of one
+// evaluation at every column.
+void BM_ExtrasCost(benchmark::State& state, const std::string& formula) {
+    const int width = int(state.range(0));
+    const TPassInputs plain = BuiltInPass(formula, width, int(state.range(1)));
+    TPassInputs extras = plain;
+    ShowEveryExtra(extras);
+    extras.GapsShown = true;
+    QImage bitmap(width, plain.Height, QImage::Format_RGB32);
+    TPlotRunState runState;
+    std::vector<double> none;
+    std::vector<double> every;
+    std::vector<double> evaluations;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        Darstellungx(bitmap, plain, runState);
+        const Clock::time_point between = Clock::now();
+        Darstellungx(bitmap, extras, runState);
+        const Clock::time_point passesEnd = Clock::now();
+        double sum = 0;
+        for (int column = 0; column < width; ++column)
+            sum += EvaluateFormula(formula, (column - 386) / 50.0);
+        benchmark::DoNotOptimize(sum);
+        const Clock::time_point end = Clock::now();
+        none.push_back(Milliseconds(between - start));
+        every.push_back(Milliseconds(passesEnd - between));
+        evaluations.push_back(Milliseconds(end - passesEnd));
+        state.SetIterationTime(std::chrono::duration<double>(passesEnd - between).count());
+    }
+    const double evaluationsPerMs = width / Median(evaluations);
+    state.counters["none_ms"] = Median(none);
+    state.counters["every_ms"] = Median(every);
+    state.counters["extra_evaluations_per_column"] =
+        (Median(every) - Median(none)) * evaluationsPerMs / width;
+}
+
 // How long a pass of the slowest formula runs on after it is cancelled at a random moment of
 // its first 100 ms: the time from raising the flag to the pass's return.
 void BM_CancelLatency(benchmark::State& state) {
@@ -122,6 +169,15 @@ int main(int argc, char** argv) {
             RegisterPass(std::string("PassWithEveryExtra/") + f.name, f.formula, true);
         }
         RegisterPass(std::string("PassInOrder/") + f.name, f.formula + std::string(InOrderSuffix));
+    }
+    for (const auto& f : bench_formulas::Formulas) {
+        benchmark::RegisterBenchmark((std::string("ExtrasCost/") + f.name).c_str(), BM_ExtrasCost,
+                                     std::string(f.formula))
+            ->Args({826, 672})
+            ->Args({1920, 1080})
+            ->UseManualTime()
+            ->MinTime(0.5)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
