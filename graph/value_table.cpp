@@ -1,28 +1,34 @@
 #include "graph/value_table.h"
 
 #include "coordinates.h"
-#include "curves.h"
 #include "evaluator_turn.h"
 #include "expr/fktint.h"
+#include "expr/sample_failures.h"
 #include "format/number_text.h"
-#include "formula_side_effects.h"
+#include "translated_text.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// The row at x, with f taken in the order the curvature takes it: at x + h, x, x + 2h and,
-// for a formula with side effects, x + h again.
-TValueRow RowAt(std::string_view formula, double x, bool sideEffects) {
-    const TCurvatureAbscissas at = CurvatureAbscissas(x);
-    const double f1 = EvaluateFormula(formula, at.XPlusH);
-    const double f0 = EvaluateFormula(formula, at.X);
-    const TEvalStatus status = EvaluatorState.EvalStatus;
-    const double f2 = EvaluateFormula(formula, at.XPlus2H);
-    const double f1Again = sideEffects ? EvaluateFormula(formula, at.XPlusH) : f1;
-    const TCurvature curvature = CurvatureOfValues(f0, f1, f1Again, f2);
-    return {x, f0, curvature.D1, curvature.Kappa, EvalStatusName(status)};
+constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN();
+constexpr const char* Context = "Plot"; // as the status words below are marked
+
+// The row at x. The analysis leaves the state as it found it, so f evaluated after it carries
+// the state on from row to row, as the graph's columns do, and its jet has the same f.
+TValueRow RowAt(std::string_view formula, double x) {
+    const TPointAnalysis point = AnalysePoint(formula, x);
+    const double f = EvaluateFormula(formula, x);
+    const bool defined = !IsFailure(EvaluatorState.EvalStatus);
+    const bool smooth = point.Kind == TPointKind::Smooth;
+    return {.X = x,
+            .F = defined ? f : NoNumber,
+            .Slope = smooth ? point.Jet.D1 : NoNumber,
+            .Kappa = smooth ? point.Kappa : NoNumber,
+            .Status = point.Kind};
 }
 
 // The abscissas of the plot's columns 0 .. W - 1, or from the first to the last in steps.
@@ -53,17 +59,34 @@ std::string Field(double value, char decimalMark) {
     return FormatShortest(value, decimalMark);
 }
 
+// No word for a smooth point, nor for a declined one, of which nothing is known beyond f.
+const char* StatusWords(TPointKind kind) {
+    switch (kind) {
+    case TPointKind::Undefined: return QT_TRANSLATE_NOOP("Plot", "nicht definiert");
+    case TPointKind::NotDifferentiable: return QT_TRANSLATE_NOOP("Plot", "nicht differenzierbar");
+    case TPointKind::Jump: return QT_TRANSLATE_NOOP("Plot", "Sprungstelle");
+    case TPointKind::Pole: return QT_TRANSLATE_NOOP("Plot", "Pol");
+    case TPointKind::Smooth:
+    case TPointKind::Declined: break;
+    }
+    return nullptr;
+}
+
+std::string StatusField(TPointKind kind) {
+    const char* words = StatusWords(kind);
+    return words ? TranslatedText({Context, words, {}}) : std::string();
+}
+
 } // namespace
 
 std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step) {
     const std::vector<double> xs = Abscissas(inputs, step);
-    const bool sideEffects = FormulaMayHaveSideEffects(inputs.Formula);
     std::vector<TValueRow> rows;
     rows.reserve(xs.size());
     const std::lock_guard turn(EvaluatorTurn());
     const TEvaluatorState before = SnapshotEvaluatorState();
     for (const double x : xs)
-        rows.push_back(RowAt(inputs.Formula, x, sideEffects));
+        rows.push_back(RowAt(inputs.Formula, x));
     RestoreEvaluatorState(before);
     return rows;
 }
@@ -77,7 +100,7 @@ std::string ValueTableCsv(std::span<const TValueRow> rows, char decimalMark) {
     for (const TValueRow& row : rows) {
         for (const double value : {row.X, row.F, row.Slope, row.Kappa})
             csv += Field(value, decimalMark) + separator;
-        csv += std::string(row.Status) + "\r\n";
+        csv += StatusField(row.Status) + "\r\n";
     }
     return csv;
 }

@@ -172,6 +172,18 @@
         <source>%1, dort als 0 gezeichnet</source>
         <translation>%1, drawn as 0 there</translation>
     </message>
+    <message>
+        <source>nicht differenzierbar</source>
+        <translation>not differentiable</translation>
+    </message>
+    <message>
+        <source>Sprungstelle</source>
+        <translation>jump</translation>
+    </message>
+    <message>
+        <source>Pol</source>
+        <translation>pole</translation>
+    </message>
 </context>
 <context>
     <name>Script</name>

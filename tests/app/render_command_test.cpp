@@ -6,6 +6,7 @@
 #include "render_command.h"
 #include "speed_button.h"
 #include "track_bar.h"
+#include "translator.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -159,6 +160,31 @@ TEST(RenderCommand, SaysWhenItCannotWriteOrKnowsNoSuchPicture) {
         EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
         EXPECT_FALSE(QFile::exists(QString::fromStdString(request.File)));
     }
+}
+
+// The rows of the table take the decimal mark and the status words of the language in use.
+TEST(RenderCommand, WritesTheTableInTheLanguageInUse) {
+    QTemporaryDir folder;
+    const struct {
+        TLanguage language;
+        const char* rows;
+    } cases[] = {
+        {TLanguage::German, "\r\n0,98;0;0;0;\r\n1;1;;;Sprungstelle\r\n"},
+        {TLanguage::English, "\r\n0.98,0,0,0,\r\n1,1,,,jump\r\n"},
+    };
+    for (const auto& [language, rows] : cases) {
+        SCOPED_TRACE(rows);
+        ASSERT_TRUE(UseLanguage(language));
+        TRenderRequest request;
+        request.Formula = "INT(X)";
+        request.File = folder.filePath("table.csv").toStdString();
+        std::ostringstream err;
+        EXPECT_EQ(RunRender({TAction::Table, "", request}, err), 0) << err.str();
+        QFile file(QString::fromStdString(request.File));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(rows));
+    }
+    UseLanguage(TLanguage::German);
 }
 
 } // namespace

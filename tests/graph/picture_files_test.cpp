@@ -1,23 +1,24 @@
 // The picture as PNG, SVG and PDF files, written whole or not at all, and the value table.
-#include "coordinates.h"
-#include "curves.h"
+#include "expr/curve_analysis.h"
 #include "expr/fktint.h"
 #include "graph/drawing_pass.h"
 #include "graph/picture_files.h"
 #include "graph/picture_painting.h"
 #include "graph/value_table.h"
 #include "pass_rendering.h"
-#include "plot_context.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -111,26 +112,7 @@ TEST_F(PictureFiles, AFailedWriteLeavesNoFileAndSaysWhy) {
         << "no temporary file is left behind";
 }
 
-// The curvature of the table against the red curve's own routine at the same column.
-double CurvatureAtColumn(const TPassInputs& inputs, int column) {
-    TPlotPicture scratch;
-    TPictureRecorder canvas(scratch);
-    TPlotRunState state;
-    const TFormulaEvaluator evaluate = [](std::string_view text, double x) {
-        return EvaluateFormula(text, x);
-    };
-    const int originRow = OriginRowFor(inputs.ScaleFactor);
-    const TPlotContext context{.Canvas = canvas,
-                               .Inputs = inputs,
-                               .RunState = state,
-                               .Evaluate = evaluate,
-                               .EvaluateCurve = evaluate,
-                               .OriginRow = originRow,
-                               .OriginColumn = originRow + PlotOffsetXFor(inputs.Width, originRow)};
-    return CurvatureAt(context, inputs.Formula, column).Kappa;
-}
-
-TEST(ValueTable, HasARowForEveryColumnWithFAndTheCurvatureOfThePlot) {
+TEST(ValueTable, HasARowForEveryColumnWithTheExactDerivativeAndCurvature) {
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "X*SIN(X+1)";
     ResetEvaluatorState();
@@ -141,9 +123,50 @@ TEST(ValueTable, HasARowForEveryColumnWithFAndTheCurvatureOfThePlot) {
     for (const std::size_t i :
          {std::size_t{0}, std::size_t{100}, std::size_t{386}, std::size_t{825}}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(rows[i].F, EvaluateFormula(inputs.Formula, rows[i].X));
-        EXPECT_EQ(rows[i].Kappa, CurvatureAtColumn(inputs, static_cast<int>(i)));
-        EXPECT_EQ(rows[i].Status, "esOk");
+        const double x = rows[i].X;
+        const double d1 = std::sin(x + 1) + x * std::cos(x + 1);
+        const double d2 = 2 * std::cos(x + 1) - x * std::sin(x + 1);
+        EXPECT_EQ(rows[i].F, EvaluateFormula(inputs.Formula, x));
+        EXPECT_NEAR(rows[i].Slope, d1, 1e-12);
+        EXPECT_NEAR(rows[i].Kappa, d2 / std::pow(1 + d1 * d1, 1.5), 1e-12);
+        EXPECT_EQ(rows[i].Status, TPointKind::Smooth);
+    }
+}
+
+// Rows at the columns of x = k / 50 next to and at the breaks of f, where a difference quotient
+// would straddle the break.
+TEST(ValueTable, HoldsExactValuesBesideBreaksAndNamesTheBreak) {
+    const double none = std::nan("");
+    const auto kappa = [](double d1, double d2) { return d2 / std::pow(1 + d1 * d1, 1.5); };
+    const struct {
+        const char* formula;
+        int column; // 386 is x = 0
+        TValueRow row;
+    } cases[] = {
+        {"1/X", 384, {-0.04, -25, -625, kappa(-625, -31250), TPointKind::Smooth}},
+        {"1/X", 386, {0, none, none, none, TPointKind::Pole}},
+        {"1/X", 388, {0.04, 25, -625, kappa(-625, 31250), TPointKind::Smooth}},
+        {"X^2", 436, {1, 1, 2, kappa(2, 2), TPointKind::Smooth}},
+        {"INT(X)", 436, {1, 1, none, none, TPointKind::Jump}},
+        {"ABS(X)", 386, {0, 0, none, none, TPointKind::NotDifferentiable}},
+        {"LN(X)", 336, {-1, none, none, none, TPointKind::Undefined}},
+    };
+    for (const auto& [formula, column, expected] : cases) {
+        SCOPED_TRACE(std::string(formula) + " at column " + std::to_string(column));
+        TPassInputs inputs = BuiltInInputs();
+        inputs.Formula = formula;
+        ResetEvaluatorState();
+        const TValueRow row = ValueTable(inputs).at(static_cast<std::size_t>(column));
+        EXPECT_DOUBLE_EQ(row.X, expected.X);
+        EXPECT_EQ(row.Status, expected.Status);
+        const std::pair<double, double> values[] = {
+            {row.F, expected.F}, {row.Slope, expected.Slope}, {row.Kappa, expected.Kappa}};
+        for (const auto& [got, want] : values) {
+            if (std::isnan(want))
+                EXPECT_TRUE(std::isnan(got)) << got;
+            else
+                EXPECT_NEAR(got, want, std::abs(want) * 1e-13);
+        }
     }
 }
 
@@ -162,21 +185,61 @@ TEST(ValueTable, TakesAStepAndLeavesTheEvaluatorAsItWas) {
     EXPECT_TRUE(ValueTable(inputs, -1.0).empty());
 }
 
-TEST(ValueTable, ReadsAsAGermanSpreadsheetExpectsIt) {
-    const std::vector<TValueRow> rows = {{-7.72, 0.5, 1.25, -0.125, "esOk"},
-                                         {0, 0, std::nan(""), INFINITY, "esDomain"}};
-    EXPECT_EQ(ValueTableCsv(rows), "\xEF\xBB\xBFx;f(x);f\u2032(x);\u03BA(x);Status\r\n"
-                                   "-7,72;0,5;1,25;-0,125;esOk\r\n"
-                                   "0;0;;;esDomain\r\n");
+// Random numbers have a value but no derivative.
+TEST(ValueTable, KeepsTheValueOfARandomFormulaOnly) {
+    TPassInputs inputs = BuiltInInputs();
+    inputs.Formula = "MCARLO(0)+X";
+    ResetEvaluatorState();
+    const TValueRow row = ValueTable(inputs, 1.0).front();
+    EXPECT_EQ(row.Status, TPointKind::Declined);
+    EXPECT_TRUE(std::isfinite(row.F));
+    EXPECT_TRUE(std::isnan(row.Slope));
+    EXPECT_TRUE(std::isnan(row.Kappa));
 }
 
-// A decimal point, as an English spreadsheet expects it, frees the comma to part the fields.
+const TValueRow CsvRows[] = {
+    {-7.72, 0.5, 1.25, -0.125, TPointKind::Smooth},
+    {0, 0, std::nan(""), INFINITY, TPointKind::NotDifferentiable},
+    {1, 1, std::nan(""), std::nan(""), TPointKind::Jump},
+    {2, std::nan(""), std::nan(""), std::nan(""), TPointKind::Pole},
+    {3, std::nan(""), std::nan(""), std::nan(""), TPointKind::Undefined},
+    {4, 0.25, std::nan(""), std::nan(""), TPointKind::Declined},
+};
+
+TEST(ValueTable, ReadsAsAGermanSpreadsheetExpectsIt) {
+    EXPECT_EQ(ValueTableCsv(CsvRows), "\xEF\xBB\xBFx;f(x);f\u2032(x);\u03BA(x);Status\r\n"
+                                      "-7,72;0,5;1,25;-0,125;\r\n"
+                                      "0;0;;;nicht differenzierbar\r\n"
+                                      "1;1;;;Sprungstelle\r\n"
+                                      "2;;;;Pol\r\n"
+                                      "3;;;;nicht definiert\r\n"
+                                      "4;0,25;;;\r\n");
+}
+
+// Puts the plot's texts in brackets, so that a status word written past the translator shows.
+class TBracketTranslator : public QTranslator {
+  public:
+    QString translate(const char* context, const char* text, const char*, int) const override {
+        const QString source = QString::fromUtf8(text);
+        return QLatin1String(context) == "Plot" ? '[' + source + ']' : source;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A decimal point, as an English spreadsheet expects it, frees the comma to part the fields;
+// the status words are the plot's, in the language in use.
 TEST(ValueTable, ReadsAsAnEnglishSpreadsheetExpectsIt) {
-    const std::vector<TValueRow> rows = {{-7.72, 0.5, 1.25, -0.125, "esOk"},
-                                         {0, 0, std::nan(""), INFINITY, "esDomain"}};
-    EXPECT_EQ(ValueTableCsv(rows, '.'), "\xEF\xBB\xBFx,f(x),f\u2032(x),\u03BA(x),Status\r\n"
-                                        "-7.72,0.5,1.25,-0.125,esOk\r\n"
-                                        "0,0,,,esDomain\r\n");
+    TBracketTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const std::string csv = ValueTableCsv(CsvRows, '.');
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(csv, "\xEF\xBB\xBFx,f(x),f\u2032(x),\u03BA(x),Status\r\n"
+                   "-7.72,0.5,1.25,-0.125,\r\n"
+                   "0,0,,,[nicht differenzierbar]\r\n"
+                   "1,1,,,[Sprungstelle]\r\n"
+                   "2,,,,[Pol]\r\n"
+                   "3,,,,[nicht definiert]\r\n"
+                   "4,0.25,,,\r\n");
 }
 
 } // namespace

@@ -1,21 +1,21 @@
 #pragma once
-// The values behind the picture as a table: x, f(x), the forward quotient the tangent's slope
-// is, the curvature and the evaluator's status, as a spreadsheet reads them.
+// The values behind the picture as a table: x, f(x), the derivative, the curvature and what f
+// is like at x, as a spreadsheet reads them.
 
+#include "expr/curve_analysis.h"
 #include "graph/pass_inputs.h"
 
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct TValueRow {
     double X = 0;
-    double F = 0;
-    double Slope = 0;        // (f(x + h) - f(x)) / h, as the curvature and the tangent take it
-    double Kappa = 0;        // the curvature function's value, as the red curve has it
-    std::string_view Status; // the status name f(x) left
+    double F = 0;     // NaN where f fails at x
+    double Slope = 0; // f'(x) from the formula's own derivative; NaN unless f is smooth at x
+    double Kappa = 0; // f'' / (1 + f'^2)^(3/2) from the same derivatives; NaN likewise
+    TPointKind Status = TPointKind::Smooth; // what f is like at x
 };
 
 // Rows of a table beyond this are not made: a step too small for the plot asks for them.
@@ -27,6 +27,8 @@ inline constexpr std::size_t MostValueRows = 1000000;
 std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step = {});
 
 // UTF-8 with a byte-order mark and a header line, empty fields for values that are no number,
-// and `decimalMark` in the numbers. With the decimal comma ';' parts the fields, as German
+// `decimalMark` in the numbers and the status in words of the language in use: nothing where f
+// is smooth (or draws random numbers), else "nicht definiert", "Sprungstelle", "Pol" or
+// "nicht differenzierbar". With the decimal comma ';' parts the fields, as German
 // spreadsheet programs read them; with a decimal point ',' does, as English ones read them.
 std::string ValueTableCsv(std::span<const TValueRow> rows, char decimalMark = ',');
