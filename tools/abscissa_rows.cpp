@@ -23,7 +23,9 @@ std::variant<std::array<double, 3>, std::string> ReadRange(std::span<const std::
     return numbers;
 }
 
-std::variant<AbscissaRows, std::string> Rows(double from, double to, double step) {
+} // namespace
+
+std::variant<AbscissaRows, std::string> RowsBetween(double from, double to, double step) {
     if (from == to) return AbscissaRows{from, step, 0};
     if (step == 0) return "STEP is 0";
     const double span = (to - from) / step;
@@ -33,11 +35,9 @@ std::variant<AbscissaRows, std::string> Rows(double from, double to, double step
     return AbscissaRows{from, step, lastRow};
 }
 
-} // namespace
-
 std::variant<AbscissaRows, std::string> ReadRows(std::span<const std::string> range) {
     const auto numbers = ReadRange(range);
     if (const auto* fault = std::get_if<std::string>(&numbers)) return *fault;
     const auto [from, to, step] = std::get<std::array<double, 3>>(numbers);
-    return Rows(from, to, step);
+    return RowsBetween(from, to, step);
 }

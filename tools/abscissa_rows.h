@@ -14,5 +14,8 @@ struct AbscissaRows {
     double At(double row) const { return from + row * step; }
 };
 
+// The rows from `from` to `to` in steps of `step`, or why they make none.
+std::variant<AbscissaRows, std::string> RowsBetween(double from, double to, double step);
+
 // The rows of FROM, TO and STEP as typed, or why they make none.
 std::variant<AbscissaRows, std::string> ReadRows(std::span<const std::string> range);

@@ -34,3 +34,6 @@ constexpr int ExitFaultFound = 1;
 
 // --check with its operands FORMULA, or FORMULA --range FROM TO STEP.
 int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostream& err);
+
+// --analyse with its operands FORMULA, FORMULA --range FROM TO or FORMULA --at X.
+int RunAnalyse(std::span<const std::string> operands, std::ostream& out, std::ostream& err);

@@ -14,6 +14,7 @@ constexpr std::string_view Usage =
     "  vellorind-eval --batch                lines X<TAB>FORMULA on stdin -> VALUE<TAB>STATUS\n"
     "  vellorind-eval --table [--] FORMULA FROM TO STEP   CSV table x,f(x),status\n"
     "  vellorind-eval --check [--] FORMULA [--range FROM TO STEP]   what is wrong with FORMULA\n"
+    "  vellorind-eval --analyse [--] FORMULA [--range FROM TO | --at X]   marks and breaks of f\n"
     "  vellorind-eval --help | --version\n"
     "-- ends the options, so that a FORMULA may begin with --.\n"
     "X, FROM, TO, STEP: finite decimal numbers with a point that a double holds.\n"
@@ -28,6 +29,13 @@ constexpr std::string_view Usage =
     "  in FORMULA, as the program's message in German, or that it is in order. With --range it\n"
     "  also evaluates at the x of --table and prints the share of x where f fails (esDomain,\n"
     "  esRange, esSyntax) and one of them.\n"
+    "--analyse looks at f from its exact derivatives at x = FROM + k*0.02 (one pixel column),\n"
+    "  from -7.72 to 8.78 without --range (the plot at the window's design size), and prints a\n"
+    "  line KIND<TAB>X per finding: inflection and vertex with F<TAB>KAPPA after it, pole, jump,\n"
+    "  kink, undefined-from, undefined-to. A formula with MCARLO is not analysed. With --at it\n"
+    "  prints NAME<TAB>VALUE lines: f, f', f'', kappa, r, Mx, My (the osculating circle; r inf\n"
+    "  and no centre where kappa is 0) and the normal's equation, or instead of all but f\n"
+    "  point<TAB>undefined, not-differentiable, jump, pole or declined.\n"
     "Exit status: 0 done, 1 read or write error, 2 wrong use or malformed input (a malformed\n"
     "  line stops --batch after the answers before it). --check: 0 in order, 1 a fault or an x\n"
     "  where f fails (or a write error).\n";
@@ -40,6 +48,12 @@ std::span<const std::string> Operands(std::span<const std::string> args) {
 // FORMULA, or FORMULA --range FROM TO STEP.
 bool IsCheck(std::span<const std::string> operands) {
     return operands.size() == 1 || (operands.size() == 5 && operands[1] == "--range");
+}
+
+// FORMULA, FORMULA --range FROM TO, or FORMULA --at X.
+bool IsAnalyse(std::span<const std::string> operands) {
+    return operands.size() == 1 || (operands.size() == 4 && operands[1] == "--range") ||
+           (operands.size() == 3 && operands[1] == "--at");
 }
 
 // FORMULA X, or -- FORMULA X for a formula that begins with "--".
@@ -72,6 +86,9 @@ int RunMode(std::span<const std::string> args, std::istream& in, std::ostream& o
     }
     if (!args.empty() && args[0] == "--check" && IsCheck(Operands(args.subspan(1)))) {
         return RunCheck(Operands(args.subspan(1)), out, err);
+    }
+    if (!args.empty() && args[0] == "--analyse" && IsAnalyse(Operands(args.subspan(1)))) {
+        return RunAnalyse(Operands(args.subspan(1)), out, err);
     }
     if (IsSingle(args)) return RunSingle(Operands(args), out, err);
     err << Usage;

@@ -2,7 +2,10 @@
 #include "eval_tool.h"
 #include "expr/fktint.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -361,6 +364,11 @@ TEST(EvalTool, RejectsWrongUse) {
         {"--check", "X", "0", "1", "0.5", "2"},
         {"--check", "X", "--range", "0", "1", "0"},
         {"--check", "X", "--range", "0", "1", "x"},
+        {"--analyse"},
+        {"--analyse", "X", "--range", "0"},
+        {"--analyse", "X", "--at"},
+        {"--analyse", "X", "--at", "0", "--range", "0", "1"},
+        {"--analyse", "X", "0"},
     };
     for (const auto& args : wrong) {
         SCOPED_TRACE(args.empty() ? "" : args[0]);
@@ -413,6 +421,160 @@ TEST(EvalTool, CheckPrintsTheDiagnosisAndExits1ForAFault) {
         EXPECT_EQ(run.exitStatus, exitStatus);
         EXPECT_EQ(run.out, out);
         EXPECT_EQ(run.err, "");
+    }
+}
+
+// The fields of each line of an output, parted at tabs.
+std::vector<std::vector<std::string>> Fields(const std::string& output) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream text(output);
+    for (std::string line; std::getline(text, line);) {
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        for (std::string field; std::getline(parts, field, '\t');)
+            fields.push_back(field);
+        lines.push_back(fields);
+    }
+    return lines;
+}
+
+// A line of --analyse: the kind, then its numbers.
+struct AnalysisLine {
+    std::string kind;
+    std::vector<double> numbers;
+};
+
+TEST(EvalTool, AnalysePrintsEachFindingWithItsNumbers) {
+    constexpr double pi = 3.141592653589793;
+    // The vertices of TAN and X^3-X, where the curvature's derivative vanishes.
+    constexpr double tanVertex = 0.69370020859538392;
+    constexpr double cubicVertex = 0.61868987313375573;
+    struct Case {
+        std::vector<std::string> range;
+        std::string formula;
+        std::vector<AnalysisLine> lines;
+    };
+    const Case cases[] = {
+        {{"-2", "2"},
+         "TAN(X)",
+         {{"pole", {-pi / 2}},
+          {"vertex", {-tanVertex, -0.83157590509648961, -0.37078258308108877}},
+          {"inflection", {0, 0, 0}},
+          {"vertex", {tanVertex, 0.83157590509648961, 0.37078258308108877}},
+          {"pole", {pi / 2}}}},
+        {{"-2", "2"},
+         "X^3-X",
+         {{"vertex", {-cubicVertex, 0.38186952112037831, -3.5929112900217156}},
+          {"inflection", {0, 0, 0}},
+          {"vertex", {cubicVertex, -0.38186952112037831, 3.5929112900217156}}}},
+        {{"-1.5", "1.5"}, "INT(X)", {{"jump", {-1}}, {"jump", {0}}, {"jump", {1}}}},
+        {{"-1", "1"}, "ABS(X)", {{"kink", {0}}}},
+        {{"-1", "1"}, "SQRT(X)", {{"undefined-to", {0}}}},
+        {{"-1", "1"}, "X^2", {{"vertex", {0, 0, 2}}}},
+        {{"-1", "1"}, "2*X+1", {}},
+    };
+    for (const auto& [range, formula, expected] : cases) {
+        SCOPED_TRACE(formula);
+        const auto run = RunTool({"--analyse", formula, "--range", range[0], range[1]});
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.err, "");
+        const auto lines = Fields(run.out);
+        ASSERT_EQ(lines.size(), expected.size()) << run.out;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_EQ(lines[i].size(), 1 + expected[i].numbers.size()) << run.out;
+            EXPECT_EQ(lines[i][0], expected[i].kind);
+            for (std::size_t k = 0; k < expected[i].numbers.size(); ++k)
+                EXPECT_NEAR(std::stod(lines[i][k + 1]), expected[i].numbers[k], 1e-9)
+                    << lines[i][0] << " field " << k + 1;
+        }
+    }
+}
+
+TEST(EvalTool, AnalyseTakesTheWindowsAbscissasWithoutARange) {
+    const auto lines = Fields(RunTool({"--analyse", "INT(X)"}).out);
+    ASSERT_EQ(lines.size(), 16u) << "jumps at -7 .. 8";
+    EXPECT_EQ(lines.front(), (std::vector<std::string>{"jump", "-7"}));
+    EXPECT_EQ(lines.back(), (std::vector<std::string>{"jump", "8"}));
+}
+
+TEST(EvalTool, AnalyseDeclinesRandomNumbersWithANote) {
+    const auto run = RunTool({"--analyse", "MCARLO(0)+X", "--range", "0", "1"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("MCARLO"), std::string::npos) << run.err;
+}
+
+// A number as the whole of a field, or nothing.
+std::optional<double> Number(const std::string& field) {
+    char* end = nullptr;
+    const double value = std::strtod(field.c_str(), &end);
+    if (field.empty() || end != field.c_str() + field.size()) return std::nullopt;
+    return value;
+}
+
+// The same lines, with numbers that agree to within rounding.
+void ExpectSameLines(const std::string& got, const std::string& want) {
+    const auto gotLines = Fields(got);
+    const auto wantLines = Fields(want);
+    ASSERT_EQ(gotLines.size(), wantLines.size()) << got;
+    for (std::size_t i = 0; i < gotLines.size(); ++i) {
+        ASSERT_EQ(gotLines[i].size(), 2u) << got;
+        EXPECT_EQ(gotLines[i][0], wantLines[i][0]) << got;
+        if (gotLines[i][1] == wantLines[i][1]) continue;
+        const auto gotNumber = Number(gotLines[i][1]);
+        const auto wantNumber = Number(wantLines[i][1]);
+        ASSERT_TRUE(gotNumber && wantNumber) << got;
+        EXPECT_NEAR(*gotNumber, *wantNumber, 1e-13 * std::abs(*wantNumber)) << got;
+    }
+}
+
+TEST(EvalTool, AnalyseAtOnePointPrintsCircleAndNormalOrWhatKindOfPointItIs) {
+    const struct {
+        std::string formula;
+        std::string x;
+        std::string out;
+    } cases[] = {
+        // f' = 2, f'' = 2: kappa = 2 / 5^1.5, r = 5^1.5 / 2, M = (1, 1) + (-2, 1) * 5 / 2.
+        {"X^2", "1",
+         "f\t1\nf'\t2\nf''\t2\nkappa\t0.17888543819998318\nr\t5.5901699437494745\n"
+         "Mx\t-4\nMy\t3.5\nnormal\ty = -0.5 x + 1.5\n"},
+        {"X^2", "0", "f\t0\nf'\t0\nf''\t2\nkappa\t2\nr\t0.5\nMx\t0\nMy\t0.5\nnormal\tx = 0\n"},
+        {"2*X+1", "1", "f\t3\nf'\t2\nf''\t0\nkappa\t0\nr\tinf\nnormal\ty = -0.5 x + 3.5\n"},
+        {"-X^2", "2",
+         "f\t-4\nf'\t-4\nf''\t-2\nkappa\t-0.028533602945450941\n"
+         "r\t35.046397817750112\nMx\t-32\nMy\t-12.5\nnormal\ty = 0.25 x - 4.5\n"},
+        {"LN(X)", "-1", "point\tundefined\n"},
+        {"ABS(X)", "0", "f\t0\npoint\tnot-differentiable\n"},
+        {"INT(X)", "1", "f\t1\npoint\tjump\n"},
+        {"1/X", "0", "point\tpole\n"},
+        {"MCARLO(0)*0+X", "1", "f\t1\npoint\tdeclined\n"},
+    };
+    for (const auto& [formula, x, out] : cases) {
+        SCOPED_TRACE(formula + " at " + x);
+        const auto run = RunTool({"--analyse", formula, "--at", x});
+        EXPECT_EQ(run.exitStatus, 0);
+        ExpectSameLines(run.out, out);
+    }
+}
+
+TEST(EvalTool, AnalyseRefusesAWrongRangeOrPoint) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--analyse", "X", "--range", "1", "0"}, "vellorind-eval: FROM is above TO\n"},
+        {{"--analyse", "X", "--range", "a", "1"},
+         "vellorind-eval: FROM 'a' is not a decimal number (like -1.5 or 2e-3)\n"},
+        {{"--analyse", "X", "--range", "0", "1e9"},
+         "vellorind-eval: too many rows (at most 1000000)\n"},
+        {{"--analyse", "X", "--at", "inf"}, "vellorind-eval: X 'inf' is not a finite number\n"},
+    };
+    for (const auto& [args, err] : cases) {
+        SCOPED_TRACE(args[3]);
+        const auto run = RunTool(args);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, err);
     }
 }
 
