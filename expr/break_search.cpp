@@ -144,16 +144,18 @@ class TBreakSearch {
         : sampler_(sampler), interval_(interval), found_(found) {}
 
     // `fit`: check that jets on one piece fit one function; not next to a located break,
-    // where a pole's jets never do.
-    void Examine(const TJetPoint& a, const TJetPoint& b, int depth, bool fit) {
-        if ((!a.Defined && !b.Defined) || !sampler_.MayRefine()) return;
-        if (!a.SamePiece(b)) {
+    // where a pole's jets never do. Changes of piece are taken one after the other, so that
+    // a formula with many of them in one interval costs budget, not stack.
+    void Examine(const TJetPoint& start, const TJetPoint& b, int depth, bool fit) {
+        TJetPoint a = start;
+        while (!a.SamePiece(b)) {
+            if ((!a.Defined && !b.Defined) || !sampler_.MayRefine()) return;
             const auto [lo, hi] = LocateChange(sampler_, a, b);
-            Add(lo, hi, a, b, false);
-            if (!hi.SamePiece(b)) Examine(hi, b, depth, false);
-            return;
+            Add(lo, hi, start, b, false);
+            a = hi;
+            fit = false;
         }
-        if (!fit || FitOneFunction(a, b)) return;
+        if (!a.Defined || !fit || !sampler_.MayRefine() || FitOneFunction(a, b)) return;
         if (depth >= MaxFitDepth) {
             Add(a, b, a, b, true);
             return;
