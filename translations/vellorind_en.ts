@@ -184,6 +184,22 @@
         <source>Pol</source>
         <translation>pole</translation>
     </message>
+    <message>
+        <source>Krümmung κ = 0 (Wendepunkt), kein Krümmungskreis</source>
+        <translation>Curvature κ = 0 (inflection point), no osculating circle</translation>
+    </message>
+    <message>
+        <source>f ist bei x = %1 nicht differenzierbar</source>
+        <translation>f is not differentiable at x = %1</translation>
+    </message>
+    <message>
+        <source>f ist bei x = %1 nicht stetig</source>
+        <translation>f is not continuous at x = %1</translation>
+    </message>
+    <message>
+        <source>Die Formel zieht Zufallszahlen (MCARLO): keine Krümmungsanalyse</source>
+        <translation>The formula draws random numbers (MCARLO): no curvature analysis</translation>
+    </message>
 </context>
 <context>
     <name>Script</name>
