@@ -66,11 +66,8 @@ double GraphValue(TPlotContext& context, int column, bool counted) {
         ++context.GraphFailures.total;
         if (failed && context.GraphFailures.failed++ == 0) context.GraphFailures.example = x;
     }
-    if (context.Samples != nullptr && context.Samples->Holds(column)) {
-        const std::size_t at = TPassSamples::Index(column);
-        context.Samples->F[at] = value;
-        context.Samples->Status[at] = status;
-    }
+    if (context.Samples != nullptr && context.Samples->Holds(column))
+        context.Samples->Status[TPassSamples::Index(column)] = status;
     return failed && context.Inputs.GapsShown ? TPassSamples::NotSampled : value;
 }
 
@@ -126,6 +123,50 @@ void LiftPenAtBreaks(const TPlotContext& context, TCurve& curve) {
     }
 }
 
+// Step of the difference quotients: one pixel column in world units.
+constexpr double StepH = 0.02;
+
+// The curvature at a column and the forward quotient it starts from.
+struct TCurvature {
+    double Kappa = 0;
+    double D1 = 0;
+};
+
+// The abscissas the curvature at x takes f at: x, x + h and x + 2h, each rounded to a double.
+struct TCurvatureAbscissas {
+    double X = 0;
+    double XPlusH = 0;
+    double XPlus2H = 0;
+};
+
+TCurvatureAbscissas CurvatureAbscissas(double x) {
+    const long double h = StepH;
+    return {x, Rounded(x + h), Rounded(x + 2 * h)};
+}
+
+// Signed curvature f'' / (1 + f'^2)^(3/2) at a column from forward differences of f at x,
+// x + h (twice: as asked for first and again) and x + 2h.
+TCurvature CurvatureOfValues(double f0, double f1, double f1Again, double f2) {
+    const long double h = StepH;
+    const double d1 = Rounded((static_cast<long double>(f1) - f0) / h);
+    const double d2 = Rounded((static_cast<long double>(f2) - f1Again) / h);
+    const double w = Rounded(std::sqrt(static_cast<long double>(d1) * d1 + 1));
+    const double w3 = Rounded(static_cast<long double>(w) * w * w);
+    return {Rounded(((static_cast<long double>(d2) - d1) / h) / w3), d1};
+}
+
+// The same, asking EvaluateCurve for f at x + h, x, x + 2h, x + h, in this order.
+TCurvature CurvatureAt(const TPlotContext& context, std::string_view formula, int column) {
+    const auto f = [&](double x) { return context.EvaluateCurve(formula, x); };
+    const TCurvatureAbscissas at = CurvatureAbscissas(WorldX(column, context.OriginColumn));
+    const double f1 = f(at.XPlusH);
+    const double f0 = f(at.X);
+    const double f2 = f(at.XPlus2H);
+    // In order, f(x + h) is asked for again; reused, it can only be the value just had.
+    const double f1Again = context.ValuesReused ? f1 : f(at.XPlusH);
+    return CurvatureOfValues(f0, f1, f1Again, f2);
+}
+
 } // namespace
 
 void DrawGraph(TPlotContext& context) {
@@ -144,43 +185,12 @@ void DrawCurvature(TPlotContext& context) {
     const int lastColumn = context.CB2 ? context.W : context.OriginColumn + context.TrackPos1;
     context.Canvas.SetPen(QColor(255, 0, 0));
     const auto kappa = [&](int column) {
-        const TCurvature curvature = CurvatureAt(context, formula, column);
-        if (context.Samples != nullptr && context.Samples->Holds(column)) {
-            const std::size_t at = TPassSamples::Index(column);
-            context.Samples->Kappa[at] = curvature.Kappa;
-            context.Samples->Slope[at] = curvature.D1;
-            context.Samples->HasKappa[at] = 1;
-        }
-        return FailsNear(context, column) ? TPassSamples::NotSampled : curvature.Kappa;
+        const double curvature = CurvatureAt(context, formula, column).Kappa;
+        return FailsNear(context, column) ? TPassSamples::NotSampled : curvature;
     };
     CurveTrace trace(context, lastColumn);
     trace.Start(-1, kappa(-1));
     for (int c = -1; c <= lastColumn && !context.Cancelled(); ++c)
         trace.Continue(c, kappa(c));
     trace.Finish();
-}
-
-TCurvatureAbscissas CurvatureAbscissas(double x) {
-    const long double h = StepH;
-    return {x, Rounded(x + h), Rounded(x + 2 * h)};
-}
-
-TCurvature CurvatureAt(const TPlotContext& context, std::string_view formula, int column) {
-    const auto f = [&](double x) { return context.EvaluateCurve(formula, x); };
-    const TCurvatureAbscissas at = CurvatureAbscissas(WorldX(column, context.OriginColumn));
-    const double f1 = f(at.XPlusH);
-    const double f0 = f(at.X);
-    const double f2 = f(at.XPlus2H);
-    // In order, f(x + h) is asked for again; reused, it can only be the value just had.
-    const double f1Again = context.ValuesReused ? f1 : f(at.XPlusH);
-    return CurvatureOfValues(f0, f1, f1Again, f2);
-}
-
-TCurvature CurvatureOfValues(double f0, double f1, double f1Again, double f2) {
-    const long double h = StepH;
-    const double d1 = Rounded((static_cast<long double>(f1) - f0) / h);
-    const double d2 = Rounded((static_cast<long double>(f2) - f1Again) / h);
-    const double w = Rounded(std::sqrt(static_cast<long double>(d1) * d1 + 1));
-    const double w3 = Rounded(static_cast<long double>(w) * w * w);
-    return {Rounded(((static_cast<long double>(d2) - d1) / h) / w3), d1};
 }

@@ -32,11 +32,6 @@ struct TPassSource {
     bool Diagnose = false; // the values come from EvaluateFormula
 };
 
-bool AnyExtraShown(const TPassInputs& inputs) {
-    return inputs.OsculatingCircleShown || inputs.NormalShown || inputs.CurvaturePointsShown ||
-           inputs.GapsShown;
-}
-
 // The marks and the graph's gaps at poles and jumps need f analysed over the whole width.
 const TCurveAnalysis* AnalysisFor(const TPassInputs& inputs, int width, int originColumn,
                                   const std::atomic<bool>* cancel) {
@@ -62,7 +57,7 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
         return (*memo)(text, x);
     };
     std::optional<TPassSamples> samples;
-    if (AnyExtraShown(inputs)) samples.emplace(width);
+    if (inputs.GapsShown) samples.emplace(width);
     const TCurveAnalysis* analysis = AnalysisFor(inputs, width, originColumn, source.Cancel);
     TPlotContext context{.Canvas = canvas,
                          .Inputs = inputs,

@@ -27,7 +27,7 @@ struct TPlotContext {
     bool CB3 = false;
     bool CB4 = false;
     const std::atomic<bool>* Cancel = nullptr; // raised: the pass gives up at its next column
-    TPassSamples* Samples = nullptr;           // kept only when an extra needs them
+    TPassSamples* Samples = nullptr;           // kept only with the gaps left out
     TPassReport* Report = nullptr;             // what the extras found, when asked for
     // Breaks and marks of f over the columns, when an extra needs them.
     const TCurveAnalysis* Analysis = nullptr;

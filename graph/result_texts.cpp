@@ -46,10 +46,6 @@ std::string InflectionCurvatureText() {
     return PlotText(QT_TRANSLATE_NOOP("Plot", "Krümmung κ = 0 (Wendepunkt), kein Krümmungskreis"));
 }
 
-std::string UndefinedCurvatureText() {
-    return PlotText(QT_TRANSLATE_NOOP("Plot", "Krümmung κ nicht definiert"));
-}
-
 std::string NormalEquationText(double slope, double intercept, char decimalMark) {
     return PlotText(QT_TRANSLATE_NOOP("Plot", "Normale y = %1 x %2"),
                     {Fixed(slope, decimalMark), FormatSigned(intercept, decimalMark)});

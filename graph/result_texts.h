@@ -17,8 +17,6 @@ std::string CurvatureText(double kappa, double radius, char decimalMark = ',');
 std::string NoCurvatureText(char decimalMark = ',');
 // "Krümmung κ = 0 (Wendepunkt), kein Krümmungskreis"
 std::string InflectionCurvatureText();
-// "Krümmung κ nicht definiert"
-std::string UndefinedCurvatureText();
 // "Normale y = -0,97 x +1,5"
 std::string NormalEquationText(double slope, double intercept, char decimalMark = ',');
 // "Normale x = 0,5", where the tangent is level.

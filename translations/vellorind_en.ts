@@ -137,10 +137,6 @@
         <translation>Curvature κ = %1 (no curvature)</translation>
     </message>
     <message>
-        <source>Krümmung κ nicht definiert</source>
-        <translation>Curvature κ undefined</translation>
-    </message>
-    <message>
         <source>Normale y = %1 x %2</source>
         <translation>Normal y = %1 x %2</translation>
     </message>
