@@ -63,10 +63,15 @@ inline TTaylor Reciprocal(const TTaylor& a) {
     return Apply(a, r, {-r * r, 2 * r * r * r, -6 * r * r * r * r});
 }
 
-// a / b with the value divided directly, as the language's operators divide.
+// a / b with the value divided directly, as the language's operators divide; the derivatives
+// of q = a / b from q b = a, with one division.
 inline TTaylor Divided(const TTaylor& a, const TTaylor& b) {
-    const TTaylor r = Reciprocal(b);
-    return {a.V / b.V, Leibniz(a.V, a.D, r.V, r.D)};
+    const long double r = 1 / b.V;
+    const long double q = a.V * r;
+    const long double q1 = (a.D.D1 - q * b.D.D1) * r;
+    const long double q2 = (a.D.D2 - 2 * q1 * b.D.D1 - q * b.D.D2) * r;
+    const long double q3 = (a.D.D3 - 3 * q2 * b.D.D1 - 3 * q1 * b.D.D2 - q * b.D.D3) * r;
+    return {a.V / b.V, {q1, q2, q3}};
 }
 
 // e^t, whose value the caller already has from the plain function.
