@@ -37,8 +37,9 @@ struct TPassInputs {
 // What a pass found beyond its picture.
 struct TPassReport {
     std::string Diagnosis;           // what is wrong with the formula, in UTF-8; empty if nothing
-    std::vector<double> InflectionX; // where the curvature changes sign, in world coordinates
-    std::vector<double> VertexX;     // where |curvature| is largest nearby
+    // The marks drawn, in world coordinates: where f'' changes sign, and where kappa' = 0.
+    std::vector<double> InflectionX;
+    std::vector<double> VertexX;
 };
 
 // The run state a pass writes back; entry 0 of Points is the window's and is kept.
