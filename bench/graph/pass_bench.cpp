@@ -94,19 +94,24 @@ TPassInputs BuiltInPass(const std::string& formula, int width, int height) {
 
 // What the extras add to a pass, counted in plain evaluations of the formula per column: the
 // pass with every extra on against the same pass with none, alternating, and the time of one
-// evaluation at every column.
-void BM_ExtrasCost(benchmark::State& state, const std::string& formula) {
+// evaluation at every column. Cold, every pass analyses the curve afresh (the formula's text
+// alternates with the same text and a blank, which the analysis keeps apart); warm, the passes
+// redraw one formula, as while A is dragged, and reuse its analysis.
+void BM_ExtrasCost(benchmark::State& state, const std::string& formula, bool cold) {
     const int width = int(state.range(0));
-    const TPassInputs plain = BuiltInPass(formula, width, int(state.range(1)));
+    TPassInputs plain = BuiltInPass(formula, width, int(state.range(1)));
     TPassInputs extras = plain;
     ShowEveryExtra(extras);
     extras.GapsShown = true;
+    const std::string spellings[] = {formula, formula + " "};
     QImage bitmap(width, plain.Height, QImage::Format_RGB32);
     TPlotRunState runState;
     std::vector<double> none;
     std::vector<double> every;
     std::vector<double> evaluations;
+    std::size_t iteration = 0;
     for (auto _ : state) {
+        if (cold) plain.Formula = extras.Formula = spellings[iteration++ % 2];
         const Clock::time_point start = Clock::now();
         Darstellungx(bitmap, plain, runState);
         const Clock::time_point between = Clock::now();
@@ -171,13 +176,16 @@ int main(int argc, char** argv) {
         RegisterPass(std::string("PassInOrder/") + f.name, f.formula + std::string(InOrderSuffix));
     }
     for (const auto& f : bench_formulas::Formulas) {
-        benchmark::RegisterBenchmark((std::string("ExtrasCost/") + f.name).c_str(), BM_ExtrasCost,
-                                     std::string(f.formula))
-            ->Args({826, 672})
-            ->Args({1920, 1080})
-            ->UseManualTime()
-            ->MinTime(0.5)
-            ->Unit(benchmark::kMillisecond);
+        for (const bool cold : {true, false}) {
+            const std::string name =
+                std::string("ExtrasCost/") + (cold ? "Cold/" : "Warm/") + f.name;
+            benchmark::RegisterBenchmark(name.c_str(), BM_ExtrasCost, std::string(f.formula), cold)
+                ->Args({826, 672})
+                ->Args({1920, 1080})
+                ->UseManualTime()
+                ->MinTime(0.5)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
