@@ -8,10 +8,26 @@
 #include <bit>
 #include <cstdint>
 
+// Derivatives between two steps: rounded to doubles as the values are, each step computing
+// in long double from them, as the plain operators do. Loads and stores of doubles cost a
+// fraction of extended ones, which dominate a jet program's time.
+// Trivial to construct, so that a program's stack costs nothing until it is used; {} is 0.
+struct TStoredSlopes {
+    double D1;
+    double D2;
+    double D3;
+
+    TStoredSlopes() = default;
+    TStoredSlopes(const TSlopes& d) // NOLINT: rounds as a step's result is rounded
+        : D1(static_cast<double>(d.D1)), D2(static_cast<double>(d.D2)),
+          D3(static_cast<double>(d.D3)) {}
+    operator TSlopes() const { return {D1, D2, D3}; } // NOLINT: exact
+};
+
 // One value of a jet program: the plain value, bit for bit, and its derivatives.
 struct TJetValue {
     double F;
-    TSlopes D;
+    TStoredSlopes D;
 };
 
 inline TJetValue Constant(double v) {

@@ -118,7 +118,7 @@ TJetValue RunFormulaJet(std::string_view text, const TJetValue& x, TJetContext& 
 
 TJetEvaluation EvaluateFormulaJet(std::string_view text, double x) {
     TJetContext context{.P = Constant(EvaluatorState.ParamP)};
-    const TJetValue value = RunFormulaJet(text, {x, {1, 0, 0}}, context);
+    const TJetValue value = RunFormulaJet(text, {x, TSlopes{1, 0, 0}}, context);
     return {.Jet = Rounded(value),
             .Status = EvaluatorState.EvalStatus,
             .Piece = context.Piece,

@@ -64,7 +64,7 @@ TJetValue RandomJet(const TJetValue& u, TJetContext& context) {
     const double value = ApplySpecialKeyword(FunctionCode("MCARLO"), u.F);
     context.Note();
     constexpr Real unknown = std::numeric_limits<Real>::quiet_NaN();
-    return {value, {unknown, unknown, unknown}};
+    return {value, TSlopes{unknown, unknown, unknown}};
 }
 
 TJetValue RoutineJet(int code, const TJetValue& u, TJetContext& context) {
