@@ -159,6 +159,24 @@ TEST(CurveAnalysis, DoesNotDependOnTheSamplingGrid) {
     }
 }
 
+// Where a special function's kernel changes its formula (J0 and J1 at |x| = 8, the Airy
+// functions at their switch points, GAMMA's recurrence at whole x) the curve has no break.
+TEST(CurveAnalysis, AKernelsChangeOfFormulaIsNoBreak) {
+    const struct {
+        const char* formula;
+        double from;
+        double to;
+    } cases[] = {{"BESSJ0(X)", -9, 9},   {"BESSJ1(X)", -9, 9},  {"AI(X)", -9, 9},
+                 {"BI(X)", -9, 9},       {"GAMMA(X)", 0.5, 6},  {"GAMMALN(X)", 0.5, 9},
+                 {"DIGAMMA(X)", 0.5, 9}, {"SN(X)+CN(X)", -9, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        for (const TFinding& f : AnalyseCurve(c.formula, Grid(c.from, c.to)).Findings)
+            EXPECT_TRUE(f.Kind == Inflection || f.Kind == Vertex)
+                << FindingKindName(f.Kind) << " at " << f.X;
+    }
+}
+
 TEST(CurveAnalysis, MarksCarryFAndTheCurvatureThere) {
     const TCurveAnalysis parabola = AnalyseCurve("X^2+1", Grid(-2, 2));
     ASSERT_EQ(parabola.Findings.size(), 1u);
