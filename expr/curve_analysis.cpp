@@ -87,6 +87,8 @@ TCurveAnalysis AnalyseCurve(std::string_view formula, std::span<const double> xs
     TJetSampler sampler(formula, cancel);
     std::vector<TJetPoint> grid;
     grid.reserve(xs.size());
+    analysis.Values.reserve(xs.size());
+    analysis.Statuses.reserve(xs.size());
     for (const double x : xs) {
         if (sampler.Cancelled()) return analysis;
         grid.push_back(sampler.At(x));
@@ -94,6 +96,10 @@ TCurveAnalysis AnalyseCurve(std::string_view formula, std::span<const double> xs
             analysis.Declined = true;
             return analysis;
         }
+    }
+    for (const TJetPoint& p : grid) {
+        analysis.Values.push_back(p.Jet.F);
+        analysis.Statuses.push_back(p.Status);
     }
     sampler.SetRefineBudget(RefinementsPerPoint * grid.size() + RefinementsBesides);
     const std::vector<TBreak> breaks = FindBreaks(sampler, grid);

@@ -21,6 +21,7 @@ TJetPoint TJetSampler::At(double x) {
     return {.X = x,
             .Jet = e.Jet,
             .Piece = e.Piece,
+            .Status = e.Status,
             .Defined = !IsFailure(e.Status) && std::isfinite(e.Jet.F),
             .Declined = e.Declined};
 }

@@ -15,6 +15,7 @@ struct TJetPoint {
     double X = 0;
     TJet Jet;
     std::uint64_t Piece = 0;
+    TEvalStatus Status = esOk;
     bool Defined = false; // f has a value at X (no failing status)
     bool Declined = false;
 

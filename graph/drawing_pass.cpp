@@ -39,6 +39,17 @@ const TCurveAnalysis* AnalysisFor(const TPassInputs& inputs, int width, int orig
     return &ColumnAnalysis(inputs.Formula, width, originColumn, cancel);
 }
 
+// The analysis evaluated f at the graph's columns from the state the pass starts from, which a
+// formula without side effects never changes: its values spare the graph evaluating them again.
+void KeepAnalysedValues(TSampleMemo& memo, const TCurveAnalysis& analysis, int width,
+                        int originColumn) {
+    if (analysis.Values.size() != static_cast<std::size_t>(width) + 2) return;
+    for (int column = -1; column <= width; ++column) {
+        const auto at = static_cast<std::size_t>(column + 1);
+        memo.Keep(WorldX(column, originColumn), analysis.Values[at], analysis.Statuses[at]);
+    }
+}
+
 bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
              const TPassSource& source) {
     const int width = std::clamp(inputs.Width, 0, PixelLimit);
@@ -59,6 +70,8 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
     std::optional<TPassSamples> samples;
     if (inputs.GapsShown) samples.emplace(width);
     const TCurveAnalysis* analysis = AnalysisFor(inputs, width, originColumn, source.Cancel);
+    if (memo && analysis != nullptr && source.Diagnose)
+        KeepAnalysedValues(*memo, *analysis, width, originColumn);
     TPlotContext context{.Canvas = canvas,
                          .Inputs = inputs,
                          .RunState = state,

@@ -4,6 +4,7 @@
 // the graph's samples at the next columns, but only where the rounded abscissas agree to
 // the last bit.
 
+#include "expr/fktint.h"
 #include "plot_context.h"
 
 #include <cstdint>
@@ -15,15 +16,22 @@ class TSampleMemo {
     // origin is at originColumn; any other abscissa is evaluated at every request.
     TSampleMemo(const TFormulaEvaluator& evaluate, int originColumn, int first, int last);
 
-    // f(x) from the memo, or evaluated and kept; abscissas are told apart by their bits, so
-    // -0 and +0 are two abscissas.
+    // f(x) from the memo, with the status its evaluation left, or evaluated and kept;
+    // abscissas are told apart by their bits, so -0 and +0 are two abscissas.
     double operator()(std::string_view formula, double x);
+
+    // Keeps f(x) and its status, evaluated elsewhere from the same state.
+    void Keep(double x, double value, TEvalStatus status);
 
   private:
     struct TEntry {
         std::uint64_t key = 0;
         double value = 0;
+        TEvalStatus status = esOk;
     };
+
+    // The entries of x's column; null for an abscissa outside the columns kept.
+    TEntry* Column(double x, std::uint8_t*& count);
 
     // A column's own abscissa and the rounded x + h and x + 2h of the two columns before it
     // where they differ from it.

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -327,6 +328,28 @@ TEST(Gaps, AWhereFFailsHasNoTangentButSaysSo) {
     }
     const TExtrasPass defined = RunWithExtras("LN(X)", 50, Gaps);
     EXPECT_GT(CountColorInRect(defined.image, defined.image.rect(), TangentGreen), 0);
+}
+
+// The curves of a pass, sample by sample.
+std::vector<std::tuple<int, int, double, bool>> CurveSamples(const TPlotPicture& picture) {
+    std::vector<std::tuple<int, int, double, bool>> samples;
+    for (const TDrawStep& step : picture.Steps)
+        if (const auto* curve = std::get_if<TCurve>(&step))
+            for (const TCurveSample& s : curve->Samples)
+                samples.emplace_back(s.Point.x(), s.Point.y(), s.ExactRow, s.Drawn);
+    return samples;
+}
+
+// With the marks on, the graph takes its values from the analysis, which evaluated the same
+// columns: the curves and the diagnosis of the failing columns stay those of the design.
+TEST(Extras, TheMarksLeaveTheDesignedCurvesAndDiagnosis) {
+    for (const char* formula : {"X*SIN(X+1)", "LN(X)", "1/X", "INT(X)", "SQRT(1-X^2)"}) {
+        SCOPED_TRACE(formula);
+        const TExtrasPass off = RunWithExtras(formula, 25, 0);
+        const TExtrasPass on = RunWithExtras(formula, 25, Points);
+        EXPECT_EQ(CurveSamples(on.picture), CurveSamples(off.picture));
+        EXPECT_EQ(on.report.Diagnosis, off.report.Diagnosis);
+    }
 }
 
 TEST(Extras, OffDrawTheDesignedPlotAndEachOnAddsToIt) {

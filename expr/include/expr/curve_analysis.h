@@ -38,6 +38,10 @@ struct TCurveAnalysis {
     std::vector<TFinding> Findings; // in increasing x
     // The formula draws random numbers (MCARLO): nothing was analysed.
     bool Declined = false;
+    // f at each abscissa of the grid and the status it left, as EvaluateFormula gives them
+    // from the state the analysis found; empty unless the whole grid was evaluated.
+    std::vector<double> Values;
+    std::vector<TEvalStatus> Statuses;
 };
 
 // Analyses f over the sampling grid `xs` (increasing, about one pixel column apart): the
