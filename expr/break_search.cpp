@@ -119,23 +119,16 @@ double BreakAbscissa(TBreakKind kind, const TJetPoint& lo, const TJetPoint& hi, 
     return lo.X + (hi.X - lo.X) / 2;
 }
 
-bool Finite(const TJet& jet) {
-    return std::isfinite(jet.D1) && std::isfinite(jet.D2) && std::isfinite(jet.D3);
-}
-
-// The change of f' from a to b against the trapezoidal rule on f'' with its end correction.
+// The change of f' from a to b against the trapezoidal rule on f'' with its end correction;
+// doubles suffice for a tolerance of 1e-3, and overflow only lets the jets pass.
 bool FitOneFunction(const TJetPoint& a, const TJetPoint& b) {
-    if (!Finite(a.Jet) || !Finite(b.Jet)) return true; // nothing to judge by
-    const long double h = b.X - a.X;
+    const double h = b.X - a.X;
     const TJet& p = a.Jet;
     const TJet& q = b.Jet;
-    const long double residual = (static_cast<long double>(q.D1) - p.D1) -
-                                 h / 2 * (static_cast<long double>(p.D2) + q.D2) +
-                                 h * h / 12 * (static_cast<long double>(q.D3) - p.D3);
-    const long double terms = std::fabs(static_cast<long double>(q.D1) - p.D1) +
-                              h / 2 * (std::fabs(p.D2) + std::fabs(q.D2)) +
-                              h * h / 12 * (std::fabs(p.D3) + std::fabs(q.D3));
-    return std::fabs(residual) <= FitTolerance * terms;
+    const double residual = (q.D1 - p.D1) - h / 2 * (p.D2 + q.D2) + h * h / 12 * (q.D3 - p.D3);
+    const double terms = std::fabs(q.D1 - p.D1) + h / 2 * (std::fabs(p.D2) + std::fabs(q.D2)) +
+                         h * h / 12 * (std::fabs(p.D3) + std::fabs(q.D3));
+    return !(std::fabs(residual) > FitTolerance * terms); // NaN: nothing to judge by
 }
 
 class TBreakSearch {

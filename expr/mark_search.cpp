@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -137,22 +138,28 @@ struct TSignChange {
     std::size_t To = 0;
 };
 
+// A grid point where f, f' or f'' has no value parts the search like a break.
+constexpr std::int8_t Unusable = 2;
+
+template <class SignFunction>
+std::vector<std::int8_t> Signs(const std::vector<TJetPoint>& grid, SignFunction sign) {
+    std::vector<std::int8_t> signs(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        signs[i] = Usable(grid[i]) ? static_cast<std::int8_t>(sign(grid[i].Jet)) : Unusable;
+    return signs;
+}
+
 // Grid points of opposite sign with only zeros between them, inside stretches that `parted`
 // does not cut.
-template <class SignFunction>
-std::vector<TSignChange> SignChanges(const std::vector<TJetPoint>& grid,
-                                     const std::vector<bool>& parted, SignFunction sign) {
+std::vector<TSignChange> SignChanges(const std::vector<std::int8_t>& signs,
+                                     const std::vector<bool>& parted) {
     std::vector<TSignChange> changes;
     int lastSign = 0;
     std::size_t lastSigned = 0;
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        if (i > 0 && parted[i - 1]) lastSign = 0;
-        if (!Usable(grid[i])) {
-            lastSign = 0;
-            continue;
-        }
-        const int s = sign(grid[i].Jet);
-        if (s == 0) continue;
+    for (std::size_t i = 0; i < signs.size(); ++i) {
+        if ((i > 0 && parted[i - 1]) || signs[i] == Unusable) lastSign = 0;
+        const int s = signs[i];
+        if (s == 0 || s == Unusable) continue;
         if (lastSign == -s) changes.push_back({lastSigned, i});
         lastSign = s;
         lastSigned = i;
@@ -196,10 +203,10 @@ std::vector<TFinding> FindMarks(TJetSampler& sampler, const std::vector<TJetPoin
     const std::vector<bool> parted = PartedIntervals(grid.size(), breaks);
     std::vector<TFinding> marks;
     AddInflectionsAtBreaks(breaks, marks);
-    AddRoots(sampler, grid,
-             SignChanges(grid, parted, [](const TJet& jet) { return SecondDerivativeSign(jet); }),
-             TFindingKind::Inflection, InflectionRoot, marks);
-    AddRoots(sampler, grid, SignChanges(grid, parted, VertexSign), TFindingKind::Vertex, VertexRoot,
-             marks);
+    const auto second = [](const TJet& jet) { return SecondDerivativeSign(jet); };
+    AddRoots(sampler, grid, SignChanges(Signs(grid, second), parted), TFindingKind::Inflection,
+             InflectionRoot, marks);
+    AddRoots(sampler, grid, SignChanges(Signs(grid, VertexSign), parted), TFindingKind::Vertex,
+             VertexRoot, marks);
     return marks;
 }
