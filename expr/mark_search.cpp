@@ -41,9 +41,13 @@ TVertexNumerator VertexNumerator(const TJet& jet) {
     return {first - second, std::fabs(first) + std::fabs(second)};
 }
 
+// The sign of the numerator at a grid point, in doubles: only a sign above rounding counts
+// there, and one that overflows is no sign.
 int VertexSign(const TJet& jet) {
-    const TVertexNumerator n = VertexNumerator(jet);
-    return std::fabs(n.Value) > 1e-9L * n.Terms ? SignOf(n.Value) : 0;
+    const double first = jet.D3 * (1 + jet.D1 * jet.D1);
+    const double second = 3 * jet.D1 * jet.D2 * jet.D2;
+    const double n = first - second;
+    return std::fabs(n) > 1e-9 * (std::fabs(first) + std::fabs(second)) ? SignOf(n) : 0;
 }
 
 bool Usable(const TJetPoint& p) {
