@@ -57,11 +57,13 @@ bool IsPole(const TSide& left, const TSide& right) {
     return false;
 }
 
-// The two values differ by more than rounding and the distance `spread` with slope `slope`.
+// The two values differ by more than rounding and the distance `spread` with slope `slope`
+// allow: a tolerance relative to the values, so that a jump of 1e-9 in a function of that
+// size counts as much as a jump of 1 in one of size 1.
 bool Differ(double a, double b, double slopeA, double slopeB, double spread) {
     const double slope = std::fabs(slopeA) + std::fabs(slopeB);
     const double allowed =
-        1e-7 * (1 + std::fabs(a) + std::fabs(b)) + (std::isfinite(slope) ? 8 * spread * slope : 0);
+        1e-7 * (std::fabs(a) + std::fabs(b)) + (std::isfinite(slope) ? 8 * spread * slope : 0);
     return std::fabs(a - b) > allowed;
 }
 

@@ -121,9 +121,11 @@ const TAnalysisCase Cases[] = {
     {"INT(X)", {{Jump, -2}, {Jump, -1}, {Jump, 0}, {Jump, 1}, {Jump, 2}}},
     {"FRAC(X)", {{Jump, -2}, {Jump, -1}, {Jump, 1}, {Jump, 2}}},
     {"SGN(X)", {{Jump, 0}}},
+    {"0.000000001*HEAVISIDE(X)", {{Jump, 0}}}, // a jump counts relative to the values
     {"HEAVISIDE(X)", {{Jump, 0}}},
     // Kinks: no mark at them; a jump of f'' alone with a change of sign is an inflection.
     {"ABS(X)", {{Kink, 0}}},
+    {"0.000000001*ABS(X)", {{Kink, 0}}},
     {"ABS(X^2-1)", {{Kink, -1}, {Vertex, 0}, {Kink, 1}}},
     {"X*ABS(X)", {{Inflection, 0}}},
     // Domain ends: no vertex next to them, the vertex of LN where it belongs.
