@@ -1,6 +1,7 @@
 #include "elementary_functions.h"
 
 #include "expr/fktint.h"
+#include "jet_rules.h"
 #include "keywords.h"
 #include "trigonometric_functions.h"
 
@@ -176,74 +177,73 @@ double NoFunction(double) {
     return 0;
 }
 
-struct TElementaryKeyword {
-    std::string_view name;
-    TElementaryFunction apply;
+constexpr TElementaryKeyword ElementaryKeywordTable[] = {
+    {"SQR", Square, jet_rules::Square},
+    {"SQRT", SquareRoot, jet_rules::SquareRoot},
+    {"WURZEL", SquareRoot, jet_rules::SquareRoot},
+    {"WURZEL3", CubeRoot, jet_rules::CubeRoot},
+    {"W3", CubeRoot, jet_rules::CubeRoot},
+    {"WURZEL4", FourthRoot, jet_rules::FourthRoot},
+    {"W4", FourthRoot, jet_rules::FourthRoot},
+    {"W5", FifthRoot, jet_rules::FifthRoot},
+    {"WP", RootToParam, jet_rules::RootToParam},
+    {"EXP", Exponential, jet_rules::Exponential},
+    {"EHOCH", Exponential, jet_rules::Exponential},
+    {"EXPP", ParamToPower, jet_rules::ParamToPower},
+    {"LN", NaturalLog, jet_rules::NaturalLog},
+    {"LG", DecimalLog, jet_rules::DecimalLog},
+    {"LD", BinaryLog, jet_rules::BinaryLog},
+    {"LOG", LogToParam, jet_rules::LogToParam},
+    {"ABS", Magnitude, jet_rules::Magnitude},
+    {"SGN", Sign, jet_rules::Sign},
+    {"VORZEICHEN", Sign, jet_rules::Sign},
+    {"INT", IntegerPart, jet_rules::IntegerPart},
+    {"FRAC", FractionalPart, jet_rules::FractionalPart},
+    {"HEAVISIDE", Heaviside, jet_rules::Sign}, // a step, like SGN
+    {"SIN", Sine, jet_rules::Sine},
+    {"COS", Cosine, jet_rules::Cosine},
+    {"TAN", Tangent, jet_rules::Tangent},
+    {"COT", Cotangent, jet_rules::Cotangent},
+    {"SEC", Secant, jet_rules::Secant},
+    {"CSC", Cosecant, jet_rules::Cosecant},
+    {"SINW", SineDegrees, jet_rules::SineDegrees},
+    {"COSW", CosineDegrees, jet_rules::CosineDegrees},
+    {"TANW", TangentDegrees, jet_rules::TangentDegrees},
+    {"COTW", CotangentDegrees, jet_rules::CotangentDegrees},
+    {"ARCSIN", ArcSine, jet_rules::ArcSine},
+    {"ARCCOS", ArcCosine, jet_rules::ArcCosine},
+    {"ARCTAN", ArcTangent, jet_rules::ArcTangent},
+    {"ARCCOT", ArcCotangent, jet_rules::ArcCotangent},
+    {"ARCSEC", ArcSecant, jet_rules::ArcSecant},
+    {"ARCCSC", ArcCosecant, jet_rules::ArcCosecant},
+    {"ARCTANW", InclinationAngle, jet_rules::InclinationAngle},
+    {"ARCSINW", ArcSineAngle, jet_rules::ArcSineAngle},
+    {"SINH", HyperbolicSine, jet_rules::HyperbolicSine},
+    {"COSH", HyperbolicCosine, jet_rules::HyperbolicCosine},
+    {"TANH", HyperbolicTangent, jet_rules::HyperbolicTangent},
+    {"COTH", HyperbolicCotangent, jet_rules::HyperbolicCotangent},
+    {"ARSINH", AreaSine, jet_rules::AreaSine},
+    {"ARCOSH", AreaCosine, jet_rules::AreaCosine},
+    {"ARTANH", AreaTangent, jet_rules::AreaTangent},
+    {"TIME", ClockTime, jet_rules::ClockTime},
+    {"SZ", TriangleWave, jet_rules::TriangleWave},
 };
-
-constexpr TElementaryKeyword ElementaryKeywords[] = {
-    {"SQR", Square},
-    {"SQRT", SquareRoot},
-    {"WURZEL", SquareRoot},
-    {"WURZEL3", CubeRoot},
-    {"W3", CubeRoot},
-    {"WURZEL4", FourthRoot},
-    {"W4", FourthRoot},
-    {"W5", FifthRoot},
-    {"WP", RootToParam},
-    {"EXP", Exponential},
-    {"EHOCH", Exponential},
-    {"EXPP", ParamToPower},
-    {"LN", NaturalLog},
-    {"LG", DecimalLog},
-    {"LD", BinaryLog},
-    {"LOG", LogToParam},
-    {"ABS", Magnitude},
-    {"SGN", Sign},
-    {"VORZEICHEN", Sign},
-    {"INT", IntegerPart},
-    {"FRAC", FractionalPart},
-    {"HEAVISIDE", Heaviside},
-    {"SIN", Sine},
-    {"COS", Cosine},
-    {"TAN", Tangent},
-    {"COT", Cotangent},
-    {"SEC", Secant},
-    {"CSC", Cosecant},
-    {"SINW", SineDegrees},
-    {"COSW", CosineDegrees},
-    {"TANW", TangentDegrees},
-    {"COTW", CotangentDegrees},
-    {"ARCSIN", ArcSine},
-    {"ARCCOS", ArcCosine},
-    {"ARCTAN", ArcTangent},
-    {"ARCCOT", ArcCotangent},
-    {"ARCSEC", ArcSecant},
-    {"ARCCSC", ArcCosecant},
-    {"ARCTANW", InclinationAngle},
-    {"ARCSINW", ArcSineAngle},
-    {"SINH", HyperbolicSine},
-    {"COSH", HyperbolicCosine},
-    {"TANH", HyperbolicTangent},
-    {"COTH", HyperbolicCotangent},
-    {"ARSINH", AreaSine},
-    {"ARCOSH", AreaCosine},
-    {"ARTANH", AreaTangent},
-    {"TIME", ClockTime},
-    {"SZ", TriangleWave},
-};
-static_assert(std::size(ElementaryKeywords) == 49);
+static_assert(std::size(ElementaryKeywordTable) == 49);
 
 // The elementary function of every FunctionCode, NoFunction where there is none.
 constexpr auto ElementaryByCode = [] {
     std::array<TElementaryFunction, KeywordList.size() + 1> table{};
     table.fill(NoFunction);
-    for (const auto& keyword : ElementaryKeywords)
+    for (const auto& keyword : ElementaryKeywordTable)
         table[FunctionCode(keyword.name)] = keyword.apply;
     return table;
 }();
 
 } // namespace
+
+std::span<const TElementaryKeyword> ElementaryKeywords() {
+    return ElementaryKeywordTable;
+}
 
 TElementaryFunction ElementaryFunction(int functionCode) {
     if (functionCode < 1 || functionCode >= static_cast<int>(ElementaryByCode.size())) {

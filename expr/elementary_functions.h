@@ -3,7 +3,23 @@
 // trigonometric functions in radians and degrees, their inverses, hyperbolic functions and
 // their inverses, the clock time and the triangle wave.
 
+#include "jet_rule.h"
+
+#include <span>
+#include <string_view>
+
 using TElementaryFunction = double (*)(double);
+
+// One elementary keyword: its name, the function that computes its value, and the rule that
+// gives its derivatives on jets.
+struct TElementaryKeyword {
+    std::string_view name;
+    TElementaryFunction apply;
+    TJetRule jet;
+};
+
+// The language's elementary keywords, each once; names that share a function share its rule.
+std::span<const TElementaryKeyword> ElementaryKeywords();
 
 // The function of the elementary keyword with `functionCode`; for other codes one that
 // gives 0 and leaves the status untouched.

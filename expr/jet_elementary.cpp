@@ -1,9 +1,9 @@
 #include "jet_elementary.h"
 
+#include "expr/fktint.h"
 #include "jet_operators.h"
-#include "keywords.h"
+#include "jet_rules.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -12,6 +12,28 @@
 namespace {
 
 using Real = long double;
+
+// y = v^a with y the signed root, which makes the same formulas hold for odd roots below 0.
+TSlopes RootSlopes(const TTaylor& u, double value, Real a, TJetContext& context) {
+    context.Mix(SignChoice(u.V));
+    const Real q = value / u.V;
+    return Chain(u.D, {a * q, a * (a - 1) * q / u.V, a * (a - 1) * (a - 2) * q / (u.V * u.V)});
+}
+
+TSlopes ScaledLog(const TTaylor& u, Real factor) {
+    const Real r = 1 / u.V;
+    return Chain(u.D, {factor * r, -factor * r * r, 2 * factor * r * r * r});
+}
+
+// tanh and coth both solve y' = 1 - y^2.
+TSlopes OneMinusSquare(const TTaylor& u, Real y) {
+    const Real g1 = 1 - y * y;
+    return Chain(u.D, {g1, -2 * y * g1, g1 * (6 * y * y - 2)});
+}
+
+} // namespace
+
+namespace jet_rules {
 
 TSlopes Square(const TTaylor& u, double, TJetContext& context) {
     const bool clamped = std::fabs(u.V) >= ValueLimit; // SQR gives ValueLimit there
@@ -22,13 +44,6 @@ TSlopes Square(const TTaylor& u, double, TJetContext& context) {
 TSlopes SquareRoot(const TTaylor& u, double value, TJetContext&) {
     const Real r = 1 / Real(value);
     return Chain(u.D, {r / 2, -r * r * r / 4, 3 * r * r * r * r * r / 8});
-}
-
-// y = v^a with y the signed root, which makes the same formulas hold for odd roots below 0.
-TSlopes RootSlopes(const TTaylor& u, double value, Real a, TJetContext& context) {
-    context.Mix(SignChoice(u.V));
-    const Real q = value / u.V;
-    return Chain(u.D, {a * q, a * (a - 1) * q / u.V, a * (a - 1) * (a - 2) * q / (u.V * u.V)});
 }
 
 TSlopes CubeRoot(const TTaylor& u, double value, TJetContext& context) {
@@ -57,11 +72,6 @@ TSlopes Exponential(const TTaylor& u, double value, TJetContext& context) {
 // EXPP(v;P) = e^(v ln P).
 TSlopes ParamToPower(const TTaylor& u, double value, TJetContext& context) {
     return ExpWith(Times(u, Log(Extended(context.P))), value).D;
-}
-
-TSlopes ScaledLog(const TTaylor& u, Real factor) {
-    const Real r = 1 / u.V;
-    return Chain(u.D, {factor * r, -factor * r * r, 2 * factor * r * r * r});
 }
 
 TSlopes NaturalLog(const TTaylor& u, double, TJetContext&) {
@@ -113,12 +123,6 @@ TSlopes HyperbolicCosine(const TTaylor& u, double value, TJetContext&) {
     return Chain(u.D, {s, value, s});
 }
 
-// tanh and coth both solve y' = 1 - y^2.
-TSlopes OneMinusSquare(const TTaylor& u, Real y) {
-    const Real g1 = 1 - y * y;
-    return Chain(u.D, {g1, -2 * y * g1, g1 * (6 * y * y - 2)});
-}
-
 TSlopes HyperbolicTangent(const TTaylor& u, double value, TJetContext&) {
     return OneMinusSquare(u, value);
 }
@@ -150,53 +154,21 @@ TSlopes ClockTime(const TTaylor& u, double value, TJetContext& context) {
     return u.D;
 }
 
-constexpr TNamedJetRule ElementaryRules[] = {
-    {"SQR", Square},
-    {"SQRT", SquareRoot},
-    {"WURZEL", SquareRoot},
-    {"WURZEL3", CubeRoot},
-    {"W3", CubeRoot},
-    {"WURZEL4", FourthRoot},
-    {"W4", FourthRoot},
-    {"W5", FifthRoot},
-    {"WP", RootToParam},
-    {"EXP", Exponential},
-    {"EHOCH", Exponential},
-    {"EXPP", ParamToPower},
-    {"LN", NaturalLog},
-    {"LG", DecimalLog},
-    {"LD", BinaryLog},
-    {"LOG", LogToParam},
-    {"ABS", Magnitude},
-    {"SGN", Sign},
-    {"VORZEICHEN", Sign},
-    {"INT", IntegerPart},
-    {"FRAC", FractionalPart},
-    {"HEAVISIDE", Sign},
-    {"SINH", HyperbolicSine},
-    {"COSH", HyperbolicCosine},
-    {"TANH", HyperbolicTangent},
-    {"COTH", HyperbolicCotangent},
-    {"ARSINH", AreaSine},
-    {"ARCOSH", AreaCosine},
-    {"ARTANH", AreaTangent},
-    {"TIME", ClockTime},
-};
+} // namespace jet_rules
+
+namespace {
 
 // The rules by the address of their plain function, which is all a program holds: an open
 // hash table, since the lookup runs at every step of every jet evaluation.
 class TRuleTable {
   public:
     TRuleTable() {
-        const auto add = [&](const TNamedJetRule& named) {
-            const TElementaryFunction function = ElementaryFunction(FunctionCode(named.name));
-            Entry* entry = &slots[Slot(function)];
-            while (entry->function != nullptr && entry->function != function)
+        for (const TElementaryKeyword& keyword : ElementaryKeywords()) {
+            Entry* entry = &slots[Slot(keyword.apply)];
+            while (entry->function != nullptr && entry->function != keyword.apply)
                 entry = &slots[(entry - slots.data() + 1) % slots.size()];
-            *entry = {function, named.rule};
-        };
-        std::ranges::for_each(ElementaryRules, add);
-        std::ranges::for_each(TrigonometricJetRules(), add);
+            *entry = {keyword.apply, keyword.jet};
+        }
     }
 
     // Null for a function without a rule.

@@ -1,6 +1,6 @@
 // The trigonometric keywords on jets. Their piece keys part the periods between poles: the
 // sign of the cosine (or sine) the plain function divides by, and which period the angle is in.
-#include "jet_elementary.h"
+#include "jet_rules.h"
 #include "specfun/platform_trig.h"
 
 #include <cmath>
@@ -9,7 +9,9 @@
 namespace {
 
 using Real = long double;
+
 constexpr Real Pi = std::numbers::pi_v<Real>;
+
 constexpr Real DegreeFactor = Pi / 180;
 
 // The angle in radians as the plain functions round it.
@@ -65,6 +67,23 @@ TSlopes CosecantSlopes(Real c, Real k) {
     return {-g.D1, g.D2, -g.D3};
 }
 
+// arcsin' = (1 - w^2)^(-1/2) and its derivatives.
+TSlopes ArcSineSlopes(Real w) {
+    const Real q = 1 - w * w;
+    const Real r = 1 / std::sqrt(q);
+    return {r, w * r / q, (1 + 2 * w * w) * r / (q * q)};
+}
+
+// arctan' = 1 / (1 + w^2) and its derivatives.
+TSlopes ArcTangentSlopes(Real w) {
+    const Real r = 1 / (1 + w * w);
+    return {r, -2 * w * r * r, (6 * w * w - 2) * r * r * r};
+}
+
+} // namespace
+
+namespace jet_rules {
+
 TSlopes Sine(const TTaylor& u, double value, TJetContext&) {
     return Chain(u.D, SineSlopes(static_cast<double>(u.V), value));
 }
@@ -111,19 +130,6 @@ TSlopes TangentDegrees(const TTaylor& u, double value, TJetContext& context) {
 TSlopes CotangentDegrees(const TTaylor& u, double value, TJetContext& context) {
     MixSinePeriod(Radians(u.V), context);
     return Chain(u.D, InDegrees(CotangentSlopes(value)));
-}
-
-// arcsin' = (1 - w^2)^(-1/2) and its derivatives.
-TSlopes ArcSineSlopes(Real w) {
-    const Real q = 1 - w * w;
-    const Real r = 1 / std::sqrt(q);
-    return {r, w * r / q, (1 + 2 * w * w) * r / (q * q)};
-}
-
-// arctan' = 1 / (1 + w^2) and its derivatives.
-TSlopes ArcTangentSlopes(Real w) {
-    const Real r = 1 / (1 + w * w);
-    return {r, -2 * w * r * r, (6 * w * w - 2) * r * r * r};
 }
 
 TSlopes ArcSine(const TTaylor& u, double, TJetContext&) {
@@ -176,30 +182,4 @@ TSlopes TriangleWave(const TTaylor& u, double, TJetContext& context) {
     return std::fmod(period, Real(2)) == 0 ? u.D : Real(-1) * u.D;
 }
 
-constexpr TNamedJetRule TrigonometricRules[] = {
-    {"SIN", Sine},
-    {"COS", Cosine},
-    {"TAN", Tangent},
-    {"COT", Cotangent},
-    {"SEC", Secant},
-    {"CSC", Cosecant},
-    {"SINW", SineDegrees},
-    {"COSW", CosineDegrees},
-    {"TANW", TangentDegrees},
-    {"COTW", CotangentDegrees},
-    {"ARCSIN", ArcSine},
-    {"ARCCOS", ArcCosine},
-    {"ARCTAN", ArcTangent},
-    {"ARCCOT", ArcCotangent},
-    {"ARCSEC", ArcSecant},
-    {"ARCCSC", ArcCosecant},
-    {"ARCTANW", InclinationAngle},
-    {"ARCSINW", ArcSineAngle},
-    {"SZ", TriangleWave},
-};
-
-} // namespace
-
-std::span<const TNamedJetRule> TrigonometricJetRules() {
-    return TrigonometricRules;
-}
+} // namespace jet_rules
