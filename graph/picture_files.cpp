@@ -10,13 +10,41 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <variant>
 
 namespace {
 
 // One unit of the painter is a pixel of the plot, at the screen's usual 96 dots per inch.
 constexpr int PixelsPerInch = 96;
 
-bool WriteSvg(const TPlotPicture& picture, QIODevice& device) {
+// XML allows tab, line feed, carriage return and the characters from U+0020 on, but neither
+// U+FFFE, U+FFFF nor halves of surrogate pairs: the others show as "?".
+QString XmlText(const QString& text) {
+    QString allowed = text;
+    for (qsizetype i = 0; i < allowed.size(); ++i) {
+        const QChar c = allowed[i];
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < allowed.size() && allowed[i + 1].isLowSurrogate();
+        if (pair) {
+            ++i;
+            continue;
+        }
+        const char16_t code = c.unicode();
+        const bool control = code < 0x20 && code != u'\t' && code != u'\n' && code != u'\r';
+        if (control || c.isSurrogate() || code == 0xFFFE || code == 0xFFFF) allowed[i] = u'?';
+    }
+    return allowed;
+}
+
+// The picture with every text as XML may hold it.
+TPlotPicture WithXmlTexts(TPlotPicture picture) {
+    for (TDrawStep& step : picture.Steps)
+        if (auto* text = std::get_if<TText>(&step)) text->Text = XmlText(text->Text);
+    return picture;
+}
+
+bool WriteSvg(const TPlotPicture& shown, QIODevice& device) {
+    const TPlotPicture picture = WithXmlTexts(shown);
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
     generator.setSize(picture.Size);

@@ -14,10 +14,14 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <cmath>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -97,6 +101,19 @@ TEST_F(PictureFiles, APdfIsOnePage) {
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
               1);
+}
+
+// Control characters typed into the formula would make the SVG's text invalid XML; they show
+// as "?" there.
+TEST_F(PictureFiles, AnSvgIsWellFormedXmlWhateverTheFormulaHolds) {
+    TPassInputs inputs = BuiltInInputs();
+    inputs.Formula = std::string("X+\x01\x1b[31m\x0b", 10);
+    const QByteArray svg = PictureSvg(RenderPicture(inputs).picture);
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(svg.contains("Y = X+??[31m?"));
 }
 
 TEST_F(PictureFiles, AFailedWriteLeavesNoFileAndSaysWhy) {

@@ -13,7 +13,8 @@ enum class TPictureFormat { Png, Svg, Pdf };
 // The format a file name's extension asks for, in any case; nothing for another extension.
 std::optional<TPictureFormat> PictureFormatOf(const QString& fileName);
 
-// The picture as an SVG document, one unit a pixel of the plot.
+// The picture as an SVG document, one unit a pixel of the plot; characters of its texts that
+// XML does not allow show as "?".
 QByteArray PictureSvg(const TPlotPicture& picture);
 
 // Writes the whole file or none: the picture goes to a temporary file in the same folder,
