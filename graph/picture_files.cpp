@@ -86,8 +86,24 @@ QString CannotWrite(const QString& fileName, const QString& why) {
         .arg(QFileInfo(fileName).fileName(), why);
 }
 
+// A pipe or a device is written into as it is: replacing it by a regular file would take it
+// from whatever reads it.
+bool IsSpecialFile(const QString& fileName) {
+    const QFileInfo info(fileName);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
+template <typename TWrite>
+QString WriteInto(const QString& fileName, const TWrite& write) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return CannotWrite(fileName, file.errorString());
+    if (!write(file) || !file.flush()) return CannotWrite(fileName, file.errorString());
+    return {};
+}
+
 template <typename TWrite>
 QString SaveWith(const QString& fileName, const TWrite& write) {
+    if (IsSpecialFile(fileName)) return WriteInto(fileName, write);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return CannotWrite(fileName, file.errorString());
     if (!write(file)) {

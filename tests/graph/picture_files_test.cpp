@@ -116,6 +116,22 @@ TEST_F(PictureFiles, AnSvgIsWellFormedXmlWhateverTheFormulaHolds) {
     EXPECT_TRUE(svg.contains("Y = X+??[31m?"));
 }
 
+// A pipe (or a device) is written into as it is; only a regular file is replaced whole.
+TEST_F(PictureFiles, APipeStaysAPipeAndGetsTheBytes) {
+    const QByteArray path = QFile::encodeName(Path("pipe"));
+    ASSERT_EQ(mkfifo(path.constData(), 0600), 0);
+    const int reader = open(path.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(SaveBytes("x;f(x)\r\n", Path("pipe")), QString());
+    struct stat status {};
+    ASSERT_EQ(stat(path.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    char received[16] = {};
+    EXPECT_EQ(read(reader, received, sizeof received), 8);
+    EXPECT_STREQ(received, "x;f(x)\r\n");
+    close(reader);
+}
+
 TEST_F(PictureFiles, AFailedWriteLeavesNoFileAndSaysWhy) {
     const QString missing = Path("no/such/folder/plot.png");
     EXPECT_TRUE(SavePicture(BuiltInPicture(), missing, TPictureFormat::Png).contains("plot.png"));

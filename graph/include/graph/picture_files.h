@@ -18,7 +18,8 @@ std::optional<TPictureFormat> PictureFormatOf(const QString& fileName);
 QByteArray PictureSvg(const TPlotPicture& picture);
 
 // Writes the whole file or none: the picture goes to a temporary file in the same folder,
-// which replaces the file only when it is complete. Returns what went wrong, in a sentence
+// which replaces the file only when it is complete; a pipe or a device is written into as it
+// is. Returns what went wrong, in a sentence
 // for the user; empty when the file is written. `scale` applies to PNG.
 QString SavePicture(const TPlotPicture& picture, const QString& fileName, TPictureFormat format,
                     double scale = 1);
