@@ -101,16 +101,27 @@ QString WriteInto(const QString& fileName, const TWrite& write) {
     return {};
 }
 
+// Why a write failed, before cancelling overwrites it; a full disk in the user's words.
+QString WhyNot(const QFileDevice& file) {
+    if (file.error() == QFileDevice::ResourceError)
+        return QCoreApplication::translate("PictureFiles",
+                                           "Auf dem Datenträger ist kein Platz mehr");
+    return file.errorString();
+}
+
+// Every byte is flushed and checked before the file takes the old one's place: a write error
+// may show only then, and the rename would otherwise put a short file in place.
 template <typename TWrite>
 QString SaveWith(const QString& fileName, const TWrite& write) {
     if (IsSpecialFile(fileName)) return WriteInto(fileName, write);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return CannotWrite(fileName, file.errorString());
-    if (!write(file)) {
+    if (!file.open(QIODevice::WriteOnly)) return CannotWrite(fileName, WhyNot(file));
+    if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = WhyNot(file);
         file.cancelWriting();
-        return CannotWrite(fileName, file.errorString());
+        return CannotWrite(fileName, why);
     }
-    if (!file.commit()) return CannotWrite(fileName, file.errorString());
+    if (!file.commit()) return CannotWrite(fileName, WhyNot(file));
     return {};
 }
 

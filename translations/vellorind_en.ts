@@ -102,6 +102,10 @@
         <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
         <translation>The file “%1” cannot be written: %2</translation>
     </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr</source>
+        <translation>No space is left on the device</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>

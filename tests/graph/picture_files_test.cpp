@@ -16,10 +16,12 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -130,6 +132,30 @@ TEST_F(PictureFiles, APipeStaysAPipeAndGetsTheBytes) {
     EXPECT_EQ(read(reader, received, sizeof received), 8);
     EXPECT_STREQ(received, "x;f(x)\r\n");
     close(reader);
+}
+
+// A write that fails only when the file is flushed, as on a full disk: here the file size
+// limit of the process stands in for the disk. The old file stays as it was.
+TEST_F(PictureFiles, AWriteThatFailsAtTheEndKeepsTheOldFile) {
+    const QString table = Path("values.csv");
+    QFile old(table);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old values\n");
+    old.close();
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString why = SaveBytes(QByteArray(1000, 'x'), table);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(why.contains("values.csv")) << why.toStdString();
+    EXPECT_FALSE(why.contains("canceled")) << why.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old values\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"values.csv"});
 }
 
 TEST_F(PictureFiles, AFailedWriteLeavesNoFileAndSaysWhy) {
