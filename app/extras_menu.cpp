@@ -44,10 +44,11 @@ TExtras LoadExtras() {
     return extras;
 }
 
-void SaveExtras(const TExtras& extras) {
+bool SaveExtras(const TExtras& extras) {
     QSettings settings = VellorindSettings();
     for (const TSwitchItem& item : SwitchItems)
         settings.setValue(SettingsKey(item), extras.*item.Switch);
+    return KeepSettings(settings);
 }
 
 } // namespace
@@ -84,9 +85,17 @@ TExtrasMenu::TExtrasMenu(QWidget* window, QWidget* titleBar)
 void TExtrasMenu::SetExtras(const TExtras& extras) {
     if (extras == extras_) return;
     extras_ = extras;
-    SaveExtras(extras_);
+    if (!SaveExtras(extras_)) SayChoicesAreNotKept();
     ShowSwitches();
     emit ExtrasChanged();
+}
+
+// Once, as a line of the menu that cannot be chosen: the switches still work for this run.
+void TExtrasMenu::SayChoicesAreNotKept() {
+    if (notKept_ != nullptr) return;
+    notKept_ = AddAction(
+        QT_TRANSLATE_NOOP("TExtrasMenu", "Einstellungen können nicht gespeichert werden"), {});
+    notKept_->setEnabled(false);
 }
 
 QAction* TExtrasMenu::AddCommand(const char* text, const QKeySequence& shortcut) {

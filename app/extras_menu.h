@@ -36,6 +36,8 @@ class TExtrasMenu : public QObject {
     QMenu* Menu() const { return menu_; }
     // The action of a switch or a command, by its label.
     QAction* Action(const QString& label) const;
+    // Says in the menu, once, that the user's choices cannot be kept between runs.
+    void SayChoicesAreNotKept();
 
   signals:
     void ExtrasChanged();
@@ -50,5 +52,6 @@ class TExtrasMenu : public QObject {
     std::vector<QAction*> switches_;
     std::vector<std::pair<QAction*, const char*>> texts_; // each item's German text
     QAction* defaults_ = nullptr;
+    QAction* notKept_ = nullptr; // the line that says choices are not kept, once needed
     TExtras extras_;
 };

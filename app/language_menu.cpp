@@ -36,8 +36,8 @@ void AddLanguageMenu(TExtrasMenu& extras) {
         action->setCheckable(true);
         action->setData(static_cast<int>(item.Language));
         choices->addAction(action);
-        QObject::connect(action, &QAction::triggered, menu, [language = item.Language] {
-            SaveLanguage(language);
+        QObject::connect(action, &QAction::triggered, menu, [&extras, language = item.Language] {
+            if (!SaveLanguage(language)) extras.SayChoicesAreNotKept();
             UseLanguage(language);
         });
     }

@@ -16,6 +16,13 @@ TLanguage SavedLanguage() {
     return LanguageNamed(code.toStdString()).value_or(TLanguage::German);
 }
 
-void SaveLanguage(TLanguage language) {
-    VellorindSettings().setValue(LanguageKey, QString::fromLatin1(LanguageCode(language)));
+bool KeepSettings(QSettings& settings) {
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool SaveLanguage(TLanguage language) {
+    QSettings settings = VellorindSettings();
+    settings.setValue(LanguageKey, QString::fromLatin1(LanguageCode(language)));
+    return KeepSettings(settings);
 }

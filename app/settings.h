@@ -7,6 +7,11 @@
 
 QSettings VellorindSettings();
 
+// Writes what `settings` holds now; false where it cannot be kept (a file that cannot be
+// written, a folder that cannot be made).
+bool KeepSettings(QSettings& settings);
+
 // The language the user chose in the window; German when none was chosen.
 TLanguage SavedLanguage();
-void SaveLanguage(TLanguage language);
+// False where the choice cannot be kept.
+bool SaveLanguage(TLanguage language);

@@ -317,6 +317,10 @@
         <source>Über Vellorind</source>
         <translation>About Vellorind</translation>
     </message>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden</source>
+        <translation>Settings cannot be saved</translation>
+    </message>
 </context>
 <context>
     <name>TFInter</name>

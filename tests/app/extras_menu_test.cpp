@@ -2,13 +2,20 @@
 // its shortcuts work wherever the focus is, and its button covers nothing of the title bar.
 #include "extras_menu.h"
 #include "panel.h"
+#include "settings.h"
 #include "speed_button.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +94,28 @@ TEST_F(ExtrasMenu, TheButtonCoversNothingOfTheTitleBar) {
             EXPECT_FALSE(button.intersects(speed->geometry()));
         EXPECT_EQ(window->SpeedButton1->geometry(), QRect(929, 2, 24, 24));
     }
+}
+
+// Where the settings cannot be written (their folder's place is taken by a file), the menu
+// says so once; the switches still work for this run.
+TEST_F(ExtrasMenu, SaysOnceWhenChoicesCannotBeKept) {
+    const QString notKept = QStringLiteral("Einstellungen können nicht gespeichert werden");
+    EXPECT_EQ(window->ExtrasMenu->Action(notKept), nullptr);
+    QTemporaryDir blocked;
+    QFile taken(blocked.filePath(QStringLiteral("Vellorind")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    // The settings file lies at <base>/Vellorind/Vellorind.conf.
+    const QString kept = QFileInfo(VellorindSettings().fileName()).dir().absolutePath();
+    const QString base = QFileInfo(kept).absolutePath();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocked.path());
+    window->ExtrasMenu->SetExtras({.Normal = true});
+    window->ExtrasMenu->SetExtras({});
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, base);
+    const QList<QAction*> items = window->ExtrasMenu->Menu()->actions();
+    EXPECT_EQ(std::ranges::count_if(items, [&](QAction* a) { return a->text() == notKept; }), 1);
+    ASSERT_NE(window->ExtrasMenu->Action(notKept), nullptr);
+    EXPECT_FALSE(window->ExtrasMenu->Action(notKept)->isEnabled());
 }
 
 } // namespace
