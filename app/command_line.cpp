@@ -160,9 +160,9 @@ TCommandLine Refused(std::string complaint) {
     return {TAction::Refuse, std::move(complaint), {}};
 }
 
-TCommandLine RefusedArgument(const std::string& arg) {
+std::string UnknownArgument(const std::string& arg) {
     const bool isOption = arg.size() > 1 && arg[0] == '-';
-    return Refused((isOption ? "unknown option '" : "unexpected argument '") + arg + "'");
+    return (isOption ? "unknown option '" : "unexpected argument '") + arg + "'";
 }
 
 // "-h, --help" or "    --size WxH", padded to `width` so that the help texts line up.
@@ -206,25 +206,69 @@ bool Draws(TAction action) {
 
 } // namespace
 
+namespace {
+
+bool AsksForHelpOrVersion(TAction action) {
+    return action == TAction::ShowHelp || action == TAction::ShowVersion;
+}
+
+// What the arguments ask, read to the end: the first complaint is kept, and so is the last of
+// --help and --version, which win over everything else on the line.
+struct TReading {
+    TCommandLine CommandLine;
+    std::string Complaint;
+    std::optional<TAction> HelpOrVersion;
+    int Modes = 0; // --render and --table given
+    bool DescribesDrawing = false;
+
+    void Complain(std::string complaint) {
+        if (Complaint.empty()) Complaint = std::move(complaint);
+    }
+
+    void Apply(const TOption& option, std::string_view value) {
+        const TAction before = CommandLine.Action;
+        if (std::string complaint = option.Apply(CommandLine, value); !complaint.empty())
+            Complain(std::move(complaint));
+        if (AsksForHelpOrVersion(CommandLine.Action)) {
+            HelpOrVersion = CommandLine.Action;
+            CommandLine.Action = before;
+        }
+        if (option.Name == "--render" || option.Name == "--table") ++Modes;
+        DescribesDrawing = DescribesDrawing || IsDrawingOption(option);
+    }
+
+    TCommandLine Result() {
+        if (HelpOrVersion) return {*HelpOrVersion, {}, CommandLine.Render, CommandLine.Language};
+        if (Complaint.empty() && Modes > 1)
+            Complain("--render and --table cannot be combined: one picture or one table a run");
+        if (Complaint.empty() && DescribesDrawing && !Draws(CommandLine.Action))
+            Complain("the options of a picture need --render or --table");
+        if (!Complaint.empty()) return Refused(std::move(Complaint));
+        return CommandLine;
+    }
+};
+
+} // namespace
+
 TCommandLine ParseCommandLine(std::span<const std::string> args) {
-    TCommandLine commandLine;
-    bool describesDrawing = false;
+    TReading reading;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const TOption* option = FindOption(args[i]);
-        if (!option) return RefusedArgument(args[i]);
+        if (!option) {
+            reading.Complain(UnknownArgument(args[i]));
+            continue;
+        }
         std::string_view value;
         if (!option->Value.empty()) {
-            if (i + 1 == args.size()) return Refused(std::string(option->Name) + " needs a value");
+            if (i + 1 == args.size()) {
+                reading.Complain(std::string(option->Name) + " needs a value");
+                break;
+            }
             value = args[++i];
         }
-        if (std::string complaint = option->Apply(commandLine, value); !complaint.empty())
-            return Refused(std::move(complaint));
-        describesDrawing =
-            describesDrawing || (!Draws(commandLine.Action) && IsDrawingOption(*option));
+        reading.Apply(*option, value);
     }
-    if (describesDrawing && !Draws(commandLine.Action))
-        return Refused("the options of a picture need --render or --table");
-    return commandLine;
+    return reading.Result();
 }
 
 std::optional<int> AnswerCommandLine(const TCommandLine& commandLine, std::ostream& out,

@@ -44,8 +44,9 @@ struct TCommandLine {
     std::optional<TLanguage> Language; // --lang
 };
 
-// Reads the arguments after the program name. Options apply in order, so the last of --help,
-// --version, --render and --table wins; any unknown argument or bad value refuses the line.
+// Reads the arguments after the program name. --help and --version win over everything else
+// on the line, the last of them over the other; otherwise any unknown argument, bad value or
+// both --render and --table refuse the line.
 TCommandLine ParseCommandLine(std::span<const std::string> args);
 
 // Answers a command line that neither starts the window nor draws, and returns the exit
