@@ -38,6 +38,8 @@ int RenderPicture(const TRenderRequest& request, std::ostream& err) {
 
 int RenderTable(const TRenderRequest& request, std::ostream& err) {
     const TPassInputs inputs = RenderInputs(request);
+    if (const std::string fault = ValueTableFault(inputs, request.Step); !fault.empty())
+        return Failed(err, 2, QString::fromStdString(fault));
     const std::string csv = ValueTableCsv(ValueTable(inputs, request.Step), inputs.DecimalMark);
     const QString why =
         SaveBytes(QByteArray::fromStdString(csv), QString::fromStdString(request.File));

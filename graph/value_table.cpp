@@ -5,11 +5,13 @@
 #include "expr/fktint.h"
 #include "expr/sample_failures.h"
 #include "format/number_text.h"
+#include "format/pixel_clamp.h"
 #include "translated_text.h"
 
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -31,27 +33,44 @@ TValueRow RowAt(std::string_view formula, double x) {
             .Status = point.Kind};
 }
 
-// The abscissas of the plot's columns 0 .. W - 1, or from the first to the last in steps.
-std::vector<double> Abscissas(const TPassInputs& inputs, std::optional<double> step) {
-    const int width = std::clamp(inputs.Width, 0, 100000);
+// The plot's columns 0 .. W - 1 and their abscissas at either end.
+struct TColumns {
+    int Width = 0;
+    int OriginColumn = 0;
+    double First = 0;
+    double Last = 0;
+};
+
+TColumns ColumnsOf(const TPassInputs& inputs) {
+    const int width = std::clamp(inputs.Width, 0, PixelLimit);
     const int originRow = OriginRowFor(inputs.ScaleFactor);
     const int originColumn = originRow + PlotOffsetXFor(width, originRow);
+    return {width, originColumn, WorldX(0, originColumn), WorldX(width - 1, originColumn)};
+}
+
+// The abscissas of the plot's columns, or from the first to the last in steps.
+std::vector<double> Abscissas(const TPassInputs& inputs, std::optional<double> step) {
+    const TColumns columns = ColumnsOf(inputs);
     std::vector<double> xs;
-    if (width == 0) return xs;
+    if (columns.Width == 0) return xs;
     if (!step) {
-        for (int column = 0; column < width; ++column)
-            xs.push_back(WorldX(column, originColumn));
+        for (int column = 0; column < columns.Width; ++column)
+            xs.push_back(WorldX(column, columns.OriginColumn));
         return xs;
     }
     if (!(*step > 0)) return xs;
-    const double first = WorldX(0, originColumn);
-    const double last = WorldX(width - 1, originColumn);
     for (std::size_t k = 0; xs.size() < MostValueRows; ++k) {
-        const double x = first + static_cast<double>(k) * *step;
-        if (x > last) break;
+        const double x = columns.First + static_cast<double>(k) * *step;
+        if (x > columns.Last) break;
         xs.push_back(x);
     }
     return xs;
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 std::string Field(double value, char decimalMark) {
@@ -89,6 +108,19 @@ std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<doubl
         rows.push_back(RowAt(inputs.Formula, x));
     RestoreEvaluatorState(before);
     return rows;
+}
+
+std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> step) {
+    const TColumns columns = ColumnsOf(inputs);
+    if (!step || columns.Width == 0 || !(*step > 0)) return {};
+    const double widest = std::max(std::fabs(columns.First), std::fabs(columns.Last));
+    const std::string range = "x = " + Number(columns.First) + " to " + Number(columns.Last);
+    if (widest + *step == widest)
+        return "--step " + Number(*step) + " is too small to move x from " + range;
+    if ((columns.Last - columns.First) / *step >= MostValueRows)
+        return "--step " + Number(*step) + " makes more than " + std::to_string(MostValueRows) +
+               " rows from " + range;
+    return {};
 }
 
 std::string ValueTableCsv(std::span<const TValueRow> rows, char decimalMark) {

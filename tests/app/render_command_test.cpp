@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,15 +147,22 @@ TEST(RenderCommand, SaysWhenItCannotWriteOrKnowsNoSuchPicture) {
         std::string file;
         int status;
         std::string said;
+        std::optional<double> step;
     } cases[] = {
         {TAction::Render, "picture.jpg", 2, "name it *.png, *.svg or *.pdf"},
         {TAction::Render, "no/folder/picture.png", 1, "kann nicht geschrieben werden"},
         {TAction::Table, "no/folder/table.csv", 1, "kann nicht geschrieben werden"},
+        // Too many rows, or a step too small to move x: refused before anything is written.
+        {TAction::Table, "table.csv", 2,
+         "--step 1e-05 makes more than 1000000 rows from x = -7.72 to 8.78", 1e-5},
+        {TAction::Table, "table.csv", 2, "--step 1e-300 is too small to move x from x = -7.72",
+         1e-300},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.said);
         TRenderRequest request;
         request.File = folder.filePath(QString::fromStdString(c.file)).toStdString();
+        request.Step = c.step;
         std::ostringstream err;
         EXPECT_EQ(RunRender({c.action, "", request}, err), c.status);
         EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();

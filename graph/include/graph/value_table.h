@@ -26,6 +26,10 @@ inline constexpr std::size_t MostValueRows = 1000000;
 // turn with the drawing passes and leaves the evaluator's state as it found it.
 std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step = {});
 
+// Why the table of the plot `inputs` describe in steps of `step` cannot be made whole, for the
+// command line: a step too small to move x, or more rows than MostValueRows. Empty when it can.
+std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> step);
+
 // UTF-8 with a byte-order mark and a header line, empty fields for values that are no number,
 // `decimalMark` in the numbers and the status in words of the language in use: nothing where f
 // is smooth (or draws random numbers), else "nicht definiert", "Sprungstelle", "Pol" or
