@@ -2,6 +2,7 @@
 
 #include "graph/drawing_pass.h"
 #include "graph/picture_files.h"
+#include "graph/picture_painting.h"
 #include "graph/text_encoding.h"
 #include "graph/value_table.h"
 #include "translator.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <ostream>
 
 namespace {
@@ -28,6 +30,15 @@ int RenderPicture(const TRenderRequest& request, std::ostream& err) {
                       QStringLiteral("cannot tell the kind of picture of '%1': name it "
                                      "*.png, *.svg or *.pdf")
                           .arg(file));
+    const double pixels =
+        std::round(request.Width * request.Scale) * std::round(request.Height * request.Scale);
+    if (*format == TPictureFormat::Png && pixels > MostPicturePixels)
+        return Failed(err, 2,
+                      QStringLiteral("a PNG of %1 x %2 pixels is more than the %3 million pixels "
+                                     "a picture may have: take a smaller --size or --scale")
+                          .arg(std::round(request.Width * request.Scale))
+                          .arg(std::round(request.Height * request.Scale))
+                          .arg(MostPicturePixels / 1e6));
     TPlotPicture picture;
     TPlotRunState state;
     const std::atomic<bool> never{false};

@@ -73,7 +73,10 @@ bool WritePdf(const TPlotPicture& picture, QIODevice& device) {
 bool WritePicture(const TPlotPicture& picture, TPictureFormat format, double scale,
                   QIODevice& device) {
     switch (format) {
-    case TPictureFormat::Png: return PictureImage(picture, scale).save(&device, "PNG");
+    case TPictureFormat::Png: {
+        const QImage image = PictureImage(picture, scale);
+        return !image.isNull() && image.save(&device, "PNG");
+    }
     case TPictureFormat::Svg: return WriteSvg(picture, device);
     case TPictureFormat::Pdf: return WritePdf(picture, device);
     }

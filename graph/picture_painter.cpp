@@ -146,10 +146,12 @@ QImage PictureImage(const TPlotPicture& picture, double scale) {
     if (picture.Size.isEmpty()) return {};
     if (scale == 1) {
         QImage image(picture.Size, QImage::Format_RGB32);
+        if (image.isNull()) return image;
         RasterisePicture(picture, image);
         return image;
     }
     QImage image((QSizeF(picture.Size) * scale).toSize(), QImage::Format_RGB32);
+    if (image.isNull()) return image; // no memory for it: nothing to paint on
     image.fill(Qt::white);
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);

@@ -170,6 +170,20 @@ TEST(RenderCommand, SaysWhenItCannotWriteOrKnowsNoSuchPicture) {
     }
 }
 
+// A PNG beyond the pixel limit is refused in one line before anything is painted.
+TEST(RenderCommand, RefusesAPngBeyondThePixelLimit) {
+    QTemporaryDir folder;
+    TRenderRequest request;
+    request.File = folder.filePath("poster.png").toStdString();
+    request.Width = request.Height = 10000;
+    request.Scale = 2;
+    std::ostringstream err;
+    EXPECT_EQ(RunRender({TAction::Render, "", request}, err), 2);
+    EXPECT_EQ(err.str(), "vellorind: a PNG of 20000 x 20000 pixels is more than the 64 million "
+                         "pixels a picture may have: take a smaller --size or --scale\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(request.File)));
+}
+
 // The rows of the table take the decimal mark and the status words of the language in use.
 TEST(RenderCommand, WritesTheTableInTheLanguageInUse) {
     QTemporaryDir folder;
