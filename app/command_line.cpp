@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "format/quoted_text.h"
 #include "vellorind/version.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ std::string SetShown(TCommandLine& commandLine, std::string_view value) {
         const std::string_view name = value.substr(0, comma);
         const auto* found = std::find_if(std::begin(ShowNames), std::end(ShowNames),
                                          [&](const TShowName& n) { return n.Name == name; });
-        if (found == std::end(ShowNames)) return "--show does not know '" + std::string(name) + "'";
+        if (found == std::end(ShowNames)) return "--show does not know " + Quoted(name);
         render.*found->Switch = true;
         value = comma == std::string_view::npos ? std::string_view{} : value.substr(comma + 1);
     }
@@ -162,7 +163,7 @@ TCommandLine Refused(std::string complaint) {
 
 std::string UnknownArgument(const std::string& arg) {
     const bool isOption = arg.size() > 1 && arg[0] == '-';
-    return (isOption ? "unknown option '" : "unexpected argument '") + arg + "'";
+    return (isOption ? "unknown option " : "unexpected argument ") + Quoted(arg);
 }
 
 // "-h, --help" or "    --size WxH", padded to `width` so that the help texts line up.

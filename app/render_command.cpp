@@ -1,5 +1,6 @@
 #include "render_command.h"
 
+#include "format/quoted_text.h"
 #include "graph/drawing_pass.h"
 #include "graph/picture_files.h"
 #include "graph/picture_painting.h"
@@ -27,9 +28,9 @@ int RenderPicture(const TRenderRequest& request, std::ostream& err) {
     const auto format = PictureFormatOf(file);
     if (!format)
         return Failed(err, 2,
-                      QStringLiteral("cannot tell the kind of picture of '%1': name it "
+                      QStringLiteral("cannot tell the kind of picture of %1: name it "
                                      "*.png, *.svg or *.pdf")
-                          .arg(file));
+                          .arg(QString::fromStdString(Quoted(request.File))));
     const double pixels =
         std::round(request.Width * request.Scale) * std::round(request.Height * request.Scale);
     if (*format == TPictureFormat::Png && pixels > MostPicturePixels)

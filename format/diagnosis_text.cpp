@@ -1,5 +1,6 @@
 #include "format/diagnosis_text.h"
 
+#include "format/quoted_text.h"
 #include "translation_mark.h"
 #include "utf8_text.h"
 
@@ -71,9 +72,11 @@ const char* DiagnosisTemplate(const TFormulaDiagnosis& d) {
     return d.replacement.empty() || found->Advised == nullptr ? found->Plain : found->Advised;
 }
 
-// The text concerned, as the user typed it.
+// The text concerned, as the user typed it, with control characters escaped: a message must
+// not carry them to a terminal or a tooltip.
 std::string Shown(const TFormulaDiagnosis& diagnosis) {
-    return diagnosis.typed != 0 ? Utf8(diagnosis.typed) : Utf8FromWindows1252(diagnosis.text);
+    return Escaped(diagnosis.typed != 0 ? Utf8(diagnosis.typed)
+                                        : Utf8FromWindows1252(diagnosis.text));
 }
 
 // The shortest digits that read back as `x`, with `decimalMark` and a true minus sign.

@@ -1,5 +1,6 @@
 #include "graph/picture_files.h"
 
+#include "format/quoted_text.h"
 #include "graph/picture_painting.h"
 
 #include <QBuffer>
@@ -86,7 +87,7 @@ bool WritePicture(const TPlotPicture& picture, TPictureFormat format, double sca
 QString CannotWrite(const QString& fileName, const QString& why) {
     return QCoreApplication::translate("PictureFiles",
                                        "Die Datei „%1“ kann nicht geschrieben werden: %2")
-        .arg(QFileInfo(fileName).fileName(), why);
+        .arg(QString::fromStdString(Escaped(QFileInfo(fileName).fileName().toStdString())), why);
 }
 
 // A pipe or a device is written into as it is: replacing it by a regular file would take it

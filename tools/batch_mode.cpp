@@ -1,8 +1,8 @@
 #include "eval_modes.h"
 #include "eval_tool.h"
 #include "expr/fktint.h"
+#include "format/quoted_text.h"
 #include "line_reader.h"
-#include "quoted_text.h"
 
 #include <istream>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "eval_tool.h"
+#include "format/utf8_decoding.h"
 #include "format/windows1252.h"
-#include "utf8.h"
 
 namespace {
 

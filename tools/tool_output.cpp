@@ -1,6 +1,6 @@
 #include "eval_modes.h"
 #include "eval_tool.h"
-#include "quoted_text.h"
+#include "format/quoted_text.h"
 
 #include <array>
 #include <cstdio>

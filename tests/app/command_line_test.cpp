@@ -46,6 +46,11 @@ TEST(CommandLine, ReadsTheArguments) {
         {{"--version", "-"}, TAction::ShowVersion, ""},
         {{"-"}, TAction::Refuse, "unexpected argument '-'"},
         {{""}, TAction::Refuse, "unexpected argument ''"},
+        // Quoted escaped and cut: no escape sequence reaches the terminal, no flood either.
+        {{"--\x1B]0;x\x07"}, TAction::Refuse, "unknown option '--\\x1B]0;x\\x07'"},
+        {{std::string(100, 'a')},
+         TAction::Refuse,
+         "unexpected argument '" + std::string(80, 'a') + "'..."},
     };
     for (const auto& [args, action, complaint] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));

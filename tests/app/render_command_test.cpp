@@ -66,6 +66,7 @@ TEST(RenderCommandLine, RefusesBadValuesWithTheReason) {
         {{"--render", "a.png", "--scale", "0"}, "--scale takes a number above 0 up to 16"},
         {{"--render", "a.png", "--scale", "nan"}, "--scale takes a number above 0 up to 16"},
         {{"--render", "a.png", "--show", "curvature,rainbow"}, "--show does not know 'rainbow'"},
+        {{"--render", "a.png", "--show", "\x1B[2J"}, "--show does not know '\\x1B[2J'"},
         {{"--table", "t.csv", "--step", "-1"}, "--step takes a number above 0"},
         {{"--formula", "X"}, "the options of a picture need --render or --table"},
     };

@@ -27,6 +27,8 @@ TEST(GermanDiagnosisText, NamesTheFaultWhereItWasTyped) {
          "Unbekanntes Zeichen \u201E\u2013\u201C an Stelle 2 \u2013 f\u00FCr \u2013 schreibe -"},
         {"?", U"\xD835", "Unbekanntes Zeichen \u201E\uFFFD\u201C an Stelle 1"}, // half a pair
         {"?", U"", "Unbekanntes Zeichen \u201E?\u201C an Stelle 1"},
+        // A control character shows escaped, as it never reaches a terminal raw.
+        {"X+\x1B", U"", "Unbekanntes Zeichen \u201E\\x1B\u201C an Stelle 3"},
         {"SINN(X)", U"", "Unbekannte Funktion \u201ESINN\u201C an Stelle 1"},
         {"X+SIN", U"",
          "Nach der Funktion \u201ESIN\u201C an Stelle 3 fehlt \u201E(\u201C \u2013 schreibe "

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "format/utf8_decoding.h"
 
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at]);

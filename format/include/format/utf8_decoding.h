@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 as the tool meets it in formulas and in the text its messages quote.
+// UTF-8 as the programs meet it in formulas and in the text their messages quote.
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,8 @@
-#include "quoted_text.h"
+#include "format/quoted_text.h"
 
-#include "utf8.h"
+#include "format/utf8_decoding.h"
+
+#include <utility>
 
 namespace {
 
@@ -38,14 +40,23 @@ std::string Shown(std::string_view text, std::size_t& at) {
     return std::string(text.substr(start, at - start));
 }
 
+// The shown characters of `text` and whether all of them fit.
+std::pair<std::string, bool> ShownText(std::string_view text) {
+    std::string shown;
+    std::size_t at = 0;
+    for (int count = 0; count < MaxQuotedCharacters && at < text.size(); ++count)
+        shown += Shown(text, at);
+    return {shown, at == text.size()};
+}
+
 } // namespace
 
 std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    std::size_t at = 0;
-    for (int shown = 0; shown < MaxQuotedCharacters && at < text.size(); ++shown) {
-        quoted += Shown(text, at);
-    }
-    quoted += at < text.size() ? "'..." : "'";
-    return quoted;
+    const auto [shown, whole] = ShownText(text);
+    return "'" + shown + (whole ? "'" : "'...");
+}
+
+std::string Escaped(std::string_view text) {
+    const auto [shown, whole] = ShownText(text);
+    return whole ? shown : shown + "...";
 }

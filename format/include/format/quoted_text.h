@@ -1,5 +1,5 @@
 #pragma once
-// Input as the tool's messages quote it.
+// Input as the programs' messages quote it.
 
 #include <string>
 #include <string_view>
@@ -8,3 +8,6 @@
 // quote), with control characters and bytes that are not UTF-8 escaped as \t, \x1B or \u009B:
 // a long line cannot flood the terminal, and no escape sequence reaches it.
 std::string Quoted(std::string_view text);
+
+// The same without the quotes, for a message that sets its own („…“).
+std::string Escaped(std::string_view text);
