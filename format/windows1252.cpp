@@ -28,3 +28,17 @@ char Windows1252Byte(char32_t character) {
     }
     return '?';
 }
+
+char UpperCaseWindows1252(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    const bool latin =
+        (code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7);
+    if (latin) return static_cast<char>(code - 0x20);
+    switch (code) {
+    case 0x9A: return '\x8A'; // š
+    case 0x9C: return '\x8C'; // œ
+    case 0x9E: return '\x8E'; // ž
+    case 0xFF: return '\x9F'; // ÿ
+    default: return byte;
+    }
+}

@@ -127,7 +127,7 @@ int AnalyseAt(const std::string& formula, const std::string& typedX, std::ostrea
 } // namespace
 
 int RunAnalyse(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
-    const std::string formula = FormulaBytes(operands[0]);
+    const std::string formula = FormulaArgument(operands[0]);
     if (operands.size() == 3) return AnalyseAt(formula, operands[2], out, err);
     const auto range = operands.size() == 4 ? operands.subspan(2) : operands.subspan(1);
     return AnalyseRange(formula, range, out, err);

@@ -14,7 +14,7 @@ namespace {
 
 // The formula's diagnosis, or that it has none; true if it has one.
 bool WriteDiagnosis(const std::string& typed, std::ostream& out) {
-    const auto diagnosis = DiagnoseFormula(FormulaBytes(typed), TypedCharacters(typed));
+    const auto diagnosis = DiagnoseFormula(FormulaArgument(typed), TypedCharacters(typed));
     out << (diagnosis ? GermanDiagnosisText(*diagnosis) : GermanSoundFormulaText()) << '\n';
     return diagnosis.has_value();
 }
@@ -31,7 +31,7 @@ TSampleFailures Failures(const std::string& formula, const AbscissaRows& rows) {
 
 // Where the formula fails over the rows, if it does anywhere; true if it does.
 bool WriteFailures(const std::string& typed, const AbscissaRows& rows, std::ostream& out) {
-    const auto failures = Failures(FormulaBytes(typed), rows);
+    const auto failures = Failures(FormulaArgument(typed), rows);
     if (failures.failed > 0) out << GermanFailuresText(failures) << '\n';
     return failures.failed > 0;
 }

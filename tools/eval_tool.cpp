@@ -19,6 +19,8 @@ constexpr std::string_view Usage =
     "-- ends the options, so that a FORMULA may begin with --.\n"
     "X, FROM, TO, STEP: finite decimal numbers with a point that a double holds.\n"
     "Formulas are Windows-1252 text; UTF-8 with \xC3\x89, \xC2\xB7 or \xC3\xA9 is converted.\n"
+    "A FORMULA argument is upper-cased as the program's formula box does (x*sin(x) is\n"
+    "  X*SIN(X), \xC3\xA9 is \xC3\x89); the formulas of --batch are read as they stand.\n"
     "--batch evaluates all lines in one run, so P and the random numbers carry over as in the\n"
     "  program; STATUS is 0-4 (esOk, esSyntax, esDomain, esStep, esRange). Lines end in LF,\n"
     "  CR LF or a lone CR; an empty line gets an empty answer, and a byte-order mark at the\n"
@@ -65,7 +67,7 @@ bool IsSingle(std::span<const std::string> args) {
 int RunSingle(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
     const auto x = ParseAbscissa(operands[1]);
     if (!x) return Fail(out, err, NumberComplaint("X", operands[1]));
-    const double value = EvaluateFormula(FormulaBytes(operands[0]), *x);
+    const double value = EvaluateFormula(FormulaArgument(operands[0]), *x);
     out << Format17(value) << ' ' << EvalStatusName(EvaluatorState.EvalStatus) << '\n';
     return 0;
 }

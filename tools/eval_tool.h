@@ -24,6 +24,10 @@ AbscissaFault AbscissaFaultOf(std::string_view text);
 // or é is converted (characters outside the code page become '?'); anything else stays as it is.
 std::string FormulaBytes(std::string_view typed);
 
+// A formula given as an argument, upper-cased as the window's formula box does it: FormulaBytes
+// with every letter the code page has in capitals.
+std::string FormulaArgument(std::string_view typed);
+
 // The character typed at each byte of FormulaBytes(typed), which names the characters the
 // formula cannot hold; nothing if `typed` is no UTF-8.
 std::u32string TypedCharacters(std::string_view typed);

@@ -2,6 +2,8 @@
 #include "format/utf8_decoding.h"
 #include "format/windows1252.h"
 
+#include <algorithm>
+
 namespace {
 
 std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
@@ -25,6 +27,12 @@ bool MentionsFormulaLetters(std::string_view text) {
 std::string FormulaBytes(std::string_view typed) {
     if (!MentionsFormulaLetters(typed)) return std::string(typed);
     return Utf8ToWindows1252(typed).value_or(std::string(typed));
+}
+
+std::string FormulaArgument(std::string_view typed) {
+    std::string bytes = FormulaBytes(typed);
+    std::ranges::transform(bytes, bytes.begin(), UpperCaseWindows1252);
+    return bytes;
 }
 
 std::u32string TypedCharacters(std::string_view typed) {

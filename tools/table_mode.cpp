@@ -22,6 +22,6 @@ void WriteTable(const std::string& formula, const AbscissaRows& rows, std::ostre
 int RunTable(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
     const auto rows = ReadRows(operands.subspan(1));
     if (const auto* fault = std::get_if<std::string>(&rows)) return Fail(out, err, *fault);
-    WriteTable(FormulaBytes(operands[0]), std::get<AbscissaRows>(rows), out);
+    WriteTable(FormulaArgument(operands[0]), std::get<AbscissaRows>(rows), out);
     return 0;
 }

@@ -69,6 +69,17 @@ TEST(EvalTool, PrintsValueAndStatusName) {
     EXPECT_EQ(RunTool({"", "-1e3"}).out, "0 esSyntax\n");
 }
 
+// A formula argument is upper-cased as the formula box does, letters of the code page
+// included (é is Euler's number É); --batch reads its formulas as they stand.
+TEST(EvalTool, UpperCasesAFormulaArgumentButNotABatchLine) {
+    EXPECT_EQ(RunTool({"x*sin(x)", "0.5"}).out, RunTool({"X*SIN(X)", "0.5"}).out);
+    EXPECT_EQ(RunTool({"ln(\xC3\xA9)", "0"}).out, "1 esOk\n");
+    EXPECT_EQ(RunTool({"--check", "x^2"}).out, "Die Formel ist in Ordnung\n");
+    EXPECT_EQ(RunTool({"--table", "sqr(x)", "1", "2", "1"}).out,
+              "x,f(x),status\n1,1,esOk\n2,4,esOk\n");
+    EXPECT_EQ(RunTool({"--batch"}, "0.5\tx\n").out, "0\t1\n");
+}
+
 TEST(EvalTool, BatchCarriesParamPAndAnswersEveryLine) {
     const auto run = RunTool({"--batch"}, "0\tLOG(8;2)\n1.5\tP*X\n2\t\n-3\tINT(X)\r\n0\tX)+5\t7\n");
     EXPECT_EQ(run.exitStatus, 0);

@@ -1,6 +1,7 @@
 #include "format/windows1252.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,22 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
                                    U'\uFFFF', U'\U0001F600'}) {
         SCOPED_TRACE(static_cast<unsigned>(outside));
         EXPECT_EQ(Windows1252Byte(outside), '?');
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Exactly the letters with a capital in the code page become capitals.
+TEST(Windows1252, UpperCasesTheLettersItHasCapitalsFor) {
+    const std::pair<unsigned char, unsigned char> cases[] = {
+        {'a', 'A'},   {'z', 'Z'},   {'X', 'X'},   {'1', '1'},   {0xE9, 0xC9}, {0xE4, 0xC4},
+        {0xFE, 0xDE}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}, {0xDF, 0xDF},
+        {0xF7, 0xF7}, {0xB5, 0xB5}, {0xB7, 0xB7}, {0xC9, 0xC9}};
+    for (const auto& [lower, upper] : cases) {
+        EXPECT_EQ(static_cast<unsigned char>(UpperCaseWindows1252(static_cast<char>(lower))), upper)
+            << int(lower);
     }
 }
 

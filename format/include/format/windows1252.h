@@ -8,3 +8,7 @@ char16_t Windows1252Character(unsigned char byte);
 
 // The byte of a character; '?' for a character outside the code page.
 char Windows1252Byte(char32_t character);
+
+// The byte of the capital letter where the code page has one (a to z, à to þ, š, œ, ž, ÿ), else
+// the byte itself: é becomes É, ß and µ stay.
+char UpperCaseWindows1252(char byte);
