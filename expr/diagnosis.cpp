@@ -141,10 +141,27 @@ std::string_view NameLetters(const TReading& reading, std::ptrdiff_t at, std::pt
     return name.substr(0, static_cast<std::size_t>(letters - name.begin()));
 }
 
-// A keyword's name needs its "(" right after it; any other name is unknown.
+// The first character of the name that a blank parted from the one before it, as typed; `end`
+// where none did.
+std::ptrdiff_t AfterBlank(const TReading& reading, std::ptrdiff_t at, std::ptrdiff_t end) {
+    for (auto i = at + 1; i < end; ++i)
+        if (TypedAt(reading, i) - TypedAt(reading, i - 1) > 1) return i;
+    return end;
+}
+
+// A keyword's name needs its "(" right after it; any other name is unknown. The reading drops
+// blanks, so "SIN X" reads as the name SINX: a keyword before the blank lacks its bracket.
 std::optional<TFormulaDiagnosis> AtName(const TReading& reading, const TReadingEvent& event) {
-    const auto letters = NameLetters(reading, event.at, event.end);
-    const auto lettersEnd = event.at + static_cast<std::ptrdiff_t>(letters.size());
+    auto letters = NameLetters(reading, event.at, event.end);
+    auto lettersEnd = event.at + static_cast<std::ptrdiff_t>(letters.size());
+    if (!IsKeywordCode(FunctionCode(letters))) {
+        const auto blank = AfterBlank(reading, event.at, lettersEnd);
+        const auto beforeBlank = letters.substr(0, static_cast<std::size_t>(blank - event.at));
+        if (blank < lettersEnd && IsKeywordCode(FunctionCode(beforeBlank))) {
+            letters = beforeBlank;
+            lettersEnd = blank;
+        }
+    }
     const bool bracketFollows = CharAt(reading, lettersEnd) == '(' && lettersEnd + 1 == event.end;
     const bool keyword = IsKeywordCode(FunctionCode(letters));
     if (keyword && bracketFollows) return std::nullopt;

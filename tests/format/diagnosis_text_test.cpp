@@ -30,6 +30,11 @@ TEST(GermanDiagnosisText, NamesTheFaultWhereItWasTyped) {
         // A control character shows escaped, as it never reaches a terminal raw.
         {"X+\x1B", U"", "Unbekanntes Zeichen \u201E\\x1B\u201C an Stelle 3"},
         {"SINN(X)", U"", "Unbekannte Funktion \u201ESINN\u201C an Stelle 1"},
+        // The blank parts the keyword from its argument: the bracket is what is missing.
+        {"SIN X", U"",
+         "Nach der Funktion \u201ESIN\u201C an Stelle 1 fehlt \u201E(\u201C \u2013 schreibe "
+         "SIN(\u2026)"},
+        {"SINN X", U"", "Unbekannte Funktion \u201ESINN X\u201C an Stelle 1"},
         {"X+SIN", U"",
          "Nach der Funktion \u201ESIN\u201C an Stelle 3 fehlt \u201E(\u201C \u2013 schreibe "
          "SIN(\u2026)"},
