@@ -127,7 +127,9 @@ std::optional<TFormulaDiagnosis> AtNumeral(const TReading& reading, const TReadi
 std::optional<TFormulaDiagnosis> AtKConstant(const TReading& reading, std::ptrdiff_t at) {
     const int selector = CharAt(reading, at + 1);
     if (selector >= '0' && selector <= '6') return std::nullopt;
-    auto diagnosis = At(reading, TDiagnosisKind::UnknownConstant, at);
+    const bool zero = selector >= '7' && selector <= '9';
+    auto diagnosis =
+        At(reading, zero ? TDiagnosisKind::ZeroConstant : TDiagnosisKind::SwallowingConstant, at);
     diagnosis.text = TypedSpan(reading, at, at + 2);
     return diagnosis;
 }

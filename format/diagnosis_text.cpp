@@ -41,8 +41,12 @@ const TDiagnosisTemplates DiagnosisTemplates[] = {
     {TDiagnosisKind::MalformedNumber,
      QT_TRANSLATE_NOOP("Diagnosis", "Fehlerhafte Zahl „%1“ an Stelle %2 – Zahlen haben "
                                     "Ziffern und höchstens ein Komma")},
-    {TDiagnosisKind::UnknownConstant,
-     QT_TRANSLATE_NOOP("Diagnosis", "Unbekannte Konstante „%1“ an Stelle %2 – es gibt K0 bis K6")},
+    {TDiagnosisKind::ZeroConstant,
+     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 ist 0 – es gibt K0 bis K6")},
+    {TDiagnosisKind::SwallowingConstant,
+     QT_TRANSLATE_NOOP(
+         "Diagnosis", "„%1“ an Stelle %2 ist K0: K verschluckt das Zeichen danach – es gibt K0 bis "
+                      "K6")},
     {TDiagnosisKind::MissingOperator,
      QT_TRANSLATE_NOOP("Diagnosis", "Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator"),
      QT_TRANSLATE_NOOP("Diagnosis", "Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator – "

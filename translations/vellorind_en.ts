@@ -40,10 +40,6 @@
         <translation>Malformed number “%1” at position %2 – numbers have digits and at most one decimal mark</translation>
     </message>
     <message>
-        <source>Unbekannte Konstante „%1“ an Stelle %2 – es gibt K0 bis K6</source>
-        <translation>Unknown constant “%1” at position %2 – there are K0 to K6</translation>
-    </message>
-    <message>
         <source>Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator</source>
         <translation>An operator is missing between “%4” and “%1” at position %2</translation>
     </message>
@@ -94,6 +90,14 @@
     <message>
         <source>Die Formel ist in Ordnung</source>
         <translation>The formula is fine</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 ist 0 – es gibt K0 bis K6</source>
+        <translation>“%1” at position %2 is 0 – there are K0 to K6</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 ist K0: K verschluckt das Zeichen danach – es gibt K0 bis K6</source>
+        <translation>“%1” at position %2 is K0: K swallows the character after it – there are K0 to K6</translation>
     </message>
 </context>
 <context>

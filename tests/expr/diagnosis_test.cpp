@@ -88,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosisCase{"1.2.3", U"", {K::MalformedNumber, 1, "1.2.3"}},     // read as 12
         DiagnosisCase{"1,5\xE9", U"", {K::MalformedNumber, 1, "1,5\xE9"}}, // read as 15
         DiagnosisCase{"X* ,", U"", {K::MalformedNumber, 4, ","}},          // read as 0
-        DiagnosisCase{"KA+1", U"", {K::UnknownConstant, 1, "KA"}},         // read as K0+1
-        DiagnosisCase{"K7", U"", {K::UnknownConstant, 1, "K7"}},           // read as 0
-        DiagnosisCase{"K*X", U"", {K::UnknownConstant, 1, "K*"}}));
+        DiagnosisCase{"KA+1", U"", {K::SwallowingConstant, 1, "KA"}},      // read as K0+1
+        DiagnosisCase{"K7", U"", {K::ZeroConstant, 1, "K7"}},              // read as 0
+        DiagnosisCase{"K*X", U"", {K::SwallowingConstant, 1, "K*"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     OperatorsAndBrackets, FaultyFormulas,

@@ -44,7 +44,11 @@ TEST(GermanDiagnosisText, NamesTheFaultWhereItWasTyped) {
         {"1,5\xE9", U"",
          "Fehlerhafte Zahl \u201E1,5\u00E9\u201C an Stelle 1 \u2013 Zahlen haben Ziffern und "
          "h\u00F6chstens ein Komma"},
-        {"K7", U"", "Unbekannte Konstante \u201EK7\u201C an Stelle 1 \u2013 es gibt K0 bis K6"},
+        // What the program reads: K7 to K9 are 0, K before anything else is K0 and takes it.
+        {"K9", U"", "\u201EK9\u201C an Stelle 1 ist 0 \u2013 es gibt K0 bis K6"},
+        {"KX", U"",
+         "\u201EKX\u201C an Stelle 1 ist K0: K verschluckt das Zeichen danach \u2013 es gibt K0 "
+         "bis K6"},
         {"2X", U"", "Zwischen \u201E2\u201C und \u201EX\u201C an Stelle 2 fehlt ein Operator"},
         {"LOG(X,2)", U"",
          "Zwischen \u201EX\u201C und \u201E,\u201C an Stelle 6 fehlt ein Operator \u2013 "

@@ -16,7 +16,8 @@ enum class TDiagnosisKind : std::uint8_t {
     FunctionWithoutBracket, // `text` names a keyword, but no "(" follows (esSyntax)
     NumberWithExponent,     // "E" follows the number `before`; `replacement` is its value
     MalformedNumber,        // `text` has a second point or an é, or no digit: read otherwise
-    UnknownConstant,        // `text` is K and a character other than 0 to 6: read as K0 or 0
+    ZeroConstant,           // `text` is K7, K8 or K9: read as 0
+    SwallowingConstant,     // `text` is K and a character other than a digit: read as K0
     MissingOperator,        // `before` and `text` follow each other with no operator
     MissingOperand,         // an operator or bracket `text` stands where an operand belongs
     PowerWithStars,         // "**" ("^" is the power); an operand is missing between them
