@@ -55,6 +55,14 @@ double Rounded(long double value) {
     return static_cast<double>(value);
 }
 
+// Where f failed, the graph shows the language's substitute: the diagnosis says what it shows.
+void NoteFailedValue(TPlotContext& context, double value) {
+    const TSampleRow row = SampleRow(context.OriginRow, context.H, value);
+    context.GraphFailedValues.AllZero = context.GraphFailedValues.AllZero && value == 0;
+    context.GraphFailedValues.AnyVisible = context.GraphFailedValues.AnyVisible ||
+                                           (row.defined && row.row >= 0 && row.row <= context.H);
+}
+
 // The graph's value at a column, counted among the failures when `counted`; with the gaps
 // left out, a value where f failed is no value.
 double GraphValue(TPlotContext& context, int column, bool counted) {
@@ -65,6 +73,7 @@ double GraphValue(TPlotContext& context, int column, bool counted) {
     if (counted) {
         ++context.GraphFailures.total;
         if (failed && context.GraphFailures.failed++ == 0) context.GraphFailures.example = x;
+        if (failed) NoteFailedValue(context, value);
     }
     if (context.Samples != nullptr && context.Samples->Holds(column))
         context.Samples->Status[TPassSamples::Index(column)] = status;

@@ -14,16 +14,24 @@ namespace {
 
 const QColor DiagnosisRed(255, 0, 0);
 
+// What the graph shows where f fails: nothing with the gaps left out, else the language's
+// substitutes, which may be 0, off the plot or other values.
+const char* ShownWhereFFails(const TPlotContext& context) {
+    if (context.Inputs.GapsShown) return QT_TRANSLATE_NOOP("Plot", "%1, dort ausgespart");
+    if (context.GraphFailedValues.AllZero)
+        return QT_TRANSLATE_NOOP("Plot", "%1, dort als 0 gezeichnet");
+    if (!context.GraphFailedValues.AnyVisible)
+        return QT_TRANSLATE_NOOP("Plot", "%1, dort nicht gezeichnet");
+    return QT_TRANSLATE_NOOP("Plot", "%1, dort mit Ersatzwerten gezeichnet");
+}
+
 std::string DiagnosisOf(const TPlotContext& context) {
     const TPassInputs& inputs = context.Inputs;
     if (const auto diagnosis = DiagnoseFormula(inputs.Formula, inputs.Typed))
         return TranslatedText(DiagnosisMessage(*diagnosis));
     const auto failures = FailuresMessage(context.GraphFailures, inputs.DecimalMark);
     if (!failures) return {};
-    // What the graph shows there: the language's 0, or nothing with the gaps left out.
-    const char* shown = inputs.GapsShown ? QT_TRANSLATE_NOOP("Plot", "%1, dort ausgespart")
-                                         : QT_TRANSLATE_NOOP("Plot", "%1, dort als 0 gezeichnet");
-    return TranslatedText({"Plot", shown, {TranslatedText(*failures)}});
+    return TranslatedText({"Plot", ShownWhereFFails(context), {TranslatedText(*failures)}});
 }
 
 } // namespace

@@ -34,6 +34,11 @@ struct TPlotContext {
     bool Diagnose = false; // the values come from EvaluateFormula: say what went wrong
     // Where the graph's evaluations failed, as far as the evaluator's status tells.
     TSampleFailures GraphFailures;
+    // What the graph shows at those columns: the language's substitute values.
+    struct TFailedValues {
+        bool AllZero = true;     // every one is 0, drawn on the x-axis
+        bool AnyVisible = false; // one of them lies inside the plot
+    } GraphFailedValues;
     // The row of the next text line under the results (rows 10, 28 and 46).
     int NextTextRow = 64;
 

@@ -204,6 +204,14 @@
         <source>Die Formel zieht Zufallszahlen (MCARLO): keine Krümmungsanalyse</source>
         <translation>The formula draws random numbers (MCARLO): no curvature analysis</translation>
     </message>
+    <message>
+        <source>%1, dort nicht gezeichnet</source>
+        <translation>%1, not drawn there</translation>
+    </message>
+    <message>
+        <source>%1, dort mit Ersatzwerten gezeichnet</source>
+        <translation>%1, drawn there with substitute values</translation>
+    </message>
 </context>
 <context>
     <name>Script</name>

@@ -68,6 +68,10 @@ TEST(DiagnosisLine, SaysWhatIsWrongInOneRedLineUnderTheResults) {
         {"undefined on a share", WithFormula("LN(X)"), "nicht definiert (z. B. x = "},
         {"drawn as the language's 0", WithFormula("SQRT(X)"), "), dort als 0 gezeichnet"},
         {"left out", WithGaps("SQRT(X)"), "), dort ausgespart"},
+        // The language's substitutes where f fails: 1e10 far off the plot, 1 inside it.
+        {"off the plot", WithFormula("1/X"), "), dort nicht gezeichnet"},
+        {"off the plot too", WithFormula("1/(X-X)-5"), "), dort nicht gezeichnet"},
+        {"drawn as substitutes", WithFormula("SQRT(X)+1"), "), dort mit Ersatzwerten gezeichnet"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
