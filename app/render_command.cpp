@@ -61,7 +61,7 @@ int RenderTable(const TRenderRequest& request, std::ostream& err) {
 } // namespace
 
 TPassInputs RenderInputs(const TRenderRequest& request) {
-    const QString formula = QString::fromStdString(request.Formula).toUpper();
+    const QString formula = UpperCasedFormula(QString::fromStdString(request.Formula));
     return TPassInputs{.Formula = ToCp1252(formula),
                        .Typed = TypedCharacters(formula),
                        .TrackPos1 = request.Position,

@@ -1,5 +1,6 @@
 #pragma once
-// Turns whatever is typed into an edit into upper case.
+// Turns the letters typed into an edit into capitals, as far as the formula's code page has
+// them; other characters stay as typed, so that a message can name them.
 
 #include <QValidator>
 

@@ -76,6 +76,13 @@ void DrawResults(TPlotContext& context, const TTangentAtA& tangent) {
                                          tangent.Slope, tangent.Intercept, mark)));
 }
 
+// The formula as the user typed it, characters outside the code page included, where the
+// window knows them; else its bytes.
+QString FormulaAsTyped(const TPassInputs& inputs) {
+    if (inputs.Typed.size() != inputs.Formula.size()) return FromCp1252(inputs.Formula);
+    return QString::fromUcs4(inputs.Typed.data(), static_cast<qsizetype>(inputs.Typed.size()));
+}
+
 } // namespace
 
 void DrawGraphTangentCurvature(TPlotContext& context) {
@@ -93,7 +100,7 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     }
     context.Canvas.SetPen(QColor(255, 0, 0));
     context.Canvas.ClearBrush();
-    context.Canvas.TextOut({10, 10}, "Y = " + FromCp1252(context.Inputs.Formula));
+    context.Canvas.TextOut({10, 10}, "Y = " + FormulaAsTyped(context.Inputs));
     const TTangentAtA tangent = TangentAtA(context, ab);
     if (noTangent) {
         context.Canvas.TextOut({10, 28}, QString::fromStdString(NoTangentText(context, ab)));

@@ -25,3 +25,13 @@ std::string ToCp1252(const QString& text) {
         bytes.push_back(Windows1252Byte(c.unicode()));
     return bytes;
 }
+
+QString UpperCasedFormula(const QString& text) {
+    QString upper = text;
+    for (QChar& c : upper) {
+        const char byte = Windows1252Byte(c.unicode());
+        if (byte == '?' && c != u'?') continue; // outside the code page
+        c = QChar(Windows1252Character(static_cast<unsigned char>(UpperCaseWindows1252(byte))));
+    }
+    return upper;
+}

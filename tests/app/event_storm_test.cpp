@@ -420,7 +420,7 @@ class EventStorm : public WindowTest, public testing::WithParamInterface<std::ui
         const int passes = w.DrawingPassCount();
         if (e.B == 0) w.D1->click();
         if (e.B == 1 || e.B == 2) QTest::keyClick(w.E1, Qt::Key_Return);
-        Expect(w.E1->text() == w.E1->text().toUpper(), "E1 holds upper case only");
+        Expect(w.E1->text() == UpperCasedFormula(w.E1->text()), "E1 holds upper case only");
         Expect((w.DrawingPassCount() > passes) == (e.B != 3),
                "Darstellung draws, typing alone does not");
     }

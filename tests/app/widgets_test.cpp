@@ -3,6 +3,7 @@
 #include "panel.h"
 #include "spin_button.h"
 #include "track_bar.h"
+#include "upper_case_validator.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -17,6 +18,17 @@ struct TRangeCase {
     int Min, Max; // set in this order
     int ExpectedMin, ExpectedMax;
 };
+
+// The formula box takes capitals for the letters of the formula's code page only: π stays π,
+// so that the message names it, and ß stays one letter.
+TEST(UpperCaseValidator, CapitalizesTheCodePagesLettersOnly) {
+    const TUpperCaseValidator validator;
+    QString typed = QString::fromUtf8("\u03C0*x+sin(\u00E9)-\u00E4\u00DF\u00B5");
+    int position = 3;
+    EXPECT_EQ(validator.validate(typed, position), QValidator::Acceptable);
+    EXPECT_EQ(typed, QString::fromUtf8("\u03C0*X+SIN(\u00C9)-\u00C4\u00DF\u00B5"));
+    EXPECT_EQ(position, 3);
+}
 
 TEST(TrackBar, IgnoresAMinimumAboveOrAMaximumBelowTheRange) {
     const TRangeCase cases[] = {

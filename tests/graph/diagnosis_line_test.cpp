@@ -84,6 +84,16 @@ TEST(DiagnosisLine, SaysWhatIsWrongInOneRedLineUnderTheResults) {
     }
 }
 
+// The formula line shows π as typed, not the "?" the code page holds for it.
+TEST(FormulaLine, ShowsTheFormulaAsTyped) {
+    const TDiagnosedPass pass = Draw(WithFormula("?*X", U"\u03C0*X"));
+    bool found = false;
+    for (const TDrawStep& step : pass.picture.Steps)
+        if (const auto* text = std::get_if<TText>(&step))
+            found = found || text->Text == QString::fromUtf8("Y = \u03C0*X");
+    EXPECT_TRUE(found);
+}
+
 TEST(DiagnosisLine, NoneForASoundFormulaAndThePictureIsThePlainPass) {
     const TPassInputs inputs = WithFormula("X*SIN(X+1)");
     const TDiagnosedPass pass = Draw(inputs);
