@@ -165,7 +165,9 @@ void TFInter::ConnectSliders() {
     const std::pair<TSpinButton*, void (TFInter::*)(int)> spins[] = {
         {s13, &TFInter::S13C}, {s15, &TFInter::S15C}, {Rx3, &TFInter::S17C}, {Rx4, &TFInter::S22C},
         {Rx5, &TFInter::S24C}, {Rx6, &TFInter::S26C}, {Rx8, &TFInter::Rx8BC}};
-    for (const auto& [spin, handler] : spins) {
+    for (const auto& [spin, spinHandler] : spins) {
+        // A structured binding cannot be captured before C++20's clang 16; a copy can.
+        const auto handler = spinHandler;
         connect(spin, &TSpinButton::TopClick, this, [this, handler] { (this->*handler)(+1); });
         connect(spin, &TSpinButton::BottomClick, this, [this, handler] { (this->*handler)(-1); });
     }

@@ -149,9 +149,7 @@ QString DrawFormula(TDraw& draw) {
         "1",
     };
     static const char16_t* const outside[] = {u"\u6F22\u5B57", u"X\U0001F600", u"\u2212X",
-                                              u"\uFFFD",
-                                              u"X\u0000"
-                                              "1"};
+                                              u"\uFFFD", u"X\u00001"}; // \u takes four digits
     // Plain, keyword, lower case, garbage, Windows-1252, outside it, deep, huge. Deep and
     // huge texts are rare: each pass over them evaluates the long text thousands of times.
     const int weights[] = {6, 6, 3, 6, 4, 4, 1, 1};

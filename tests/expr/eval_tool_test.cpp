@@ -150,8 +150,7 @@ TEST(EvalTool, MalformedAbscissaStopsAfterTheEarlierAnswers) {
                                "1.5",
                                "nan\tX",
                                "1.5x\tX",
-                               "\xEF\xBB\xBF"
-                               "2\tX"};
+                               "\xEF\xBB\xBF\x32\tX"}; // a byte-order mark, then 2
     for (const char* line : malformed) {
         SCOPED_TRACE(line);
         const auto run = RunTool({"--batch"}, std::string("2\tX\n") + line + "\n3\tX\n");

@@ -249,6 +249,7 @@ TEST(CurvaturePoints, FiftyMarksAtMostSpreadOverTheWidth) {
     std::vector<double> xs = pass.report.InflectionX;
     xs.insert(xs.end(), pass.report.VertexX.begin(), pass.report.VertexX.end());
     ASSERT_EQ(xs.size(), 50u);
+    EXPECT_GT(CountColorInRect(pass.image, pass.image.rect(), PointsOrange), 0);
     EXPECT_LT(*std::ranges::min_element(xs), -7.6);
     EXPECT_GT(*std::ranges::max_element(xs), 8.6);
     const TExtrasPass sine = RunWithExtras("SIN(X)", 0, Points);
