@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds every target with clang and warnings as errors into build-clang/, so that the code
+# stays clean for both compilers the sanitizer and fuzz builds use.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh test fuzz
+CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELLORIND_BUILD_TESTS=ON -DVELLORIND_WERROR=ON
+cmake --build build-clang -j "$(nproc)"
