@@ -166,7 +166,7 @@ void TFInter::ConnectSliders() {
         {s13, &TFInter::S13C}, {s15, &TFInter::S15C}, {Rx3, &TFInter::S17C}, {Rx4, &TFInter::S22C},
         {Rx5, &TFInter::S24C}, {Rx6, &TFInter::S26C}, {Rx8, &TFInter::Rx8BC}};
     for (const auto& [spin, spinHandler] : spins) {
-        // A structured binding cannot be captured before C++20's clang 16; a copy can.
+        // clang before version 16 cannot capture a structured binding, only a copy of it.
         const auto handler = spinHandler;
         connect(spin, &TSpinButton::TopClick, this, [this, handler] { (this->*handler)(+1); });
         connect(spin, &TSpinButton::BottomClick, this, [this, handler] { (this->*handler)(-1); });
