@@ -36,7 +36,7 @@ struct TPassInputs {
 
 // What a pass found beyond its picture.
 struct TPassReport {
-    std::string Diagnosis;           // what is wrong with the formula, in UTF-8; empty if nothing
+    std::string Diagnosis; // what is wrong with the formula, in UTF-8; empty if nothing
     // The marks drawn, in world coordinates: where f'' changes sign, and where kappa' = 0.
     std::vector<double> InflectionX;
     std::vector<double> VertexX;
