@@ -3,7 +3,7 @@
 #include "axes.h"
 #include "coordinates.h"
 #include "curve_analysis_memo.h"
-#include "evaluator_turn.h"
+#include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
 #include "format/pixel_clamp.h"
 #include "formula_side_effects.h"
@@ -14,7 +14,6 @@
 #include "sample_memo.h"
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
 
 namespace {
@@ -104,12 +103,9 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
 // A cancelled pass leaves the evaluator's state as it found it.
 bool RunPassInTurn(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
                    const TPassSource& source) {
-    const std::lock_guard turn(EvaluatorTurn());
-    const TEvaluatorState before = SnapshotEvaluatorState();
-    WatchCancelFlag(source.Cancel);
+    const TEvaluatorTurn turn(source.Cancel);
     const bool completed = RunPass(picture, inputs, state, source);
-    WatchCancelFlag(nullptr);
-    if (!completed) RestoreEvaluatorState(before);
+    if (!completed) turn.RestoreState();
     return completed;
 }
 
@@ -131,11 +127,6 @@ TSampling SamplingFor(std::string_view formula) {
 }
 
 } // namespace
-
-std::mutex& EvaluatorTurn() {
-    static std::mutex turn;
-    return turn;
-}
 
 void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state) {
     PaintPass(bitmap, inputs, state,

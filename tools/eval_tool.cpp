@@ -1,6 +1,7 @@
 #include "eval_tool.h"
 
 #include "eval_modes.h"
+#include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
 #include "vellorind/version.h"
 
@@ -109,5 +110,6 @@ int Finish(int status, std::ostream& out, std::ostream& err) {
 
 int RunEvalTool(std::span<const std::string> args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
+    const TEvaluatorTurn turn; // the tools evaluate in turn like everyone else
     return Finish(RunMode(args, in, out, err), out, err);
 }
