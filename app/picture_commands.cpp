@@ -2,15 +2,14 @@
 
 #include "extras_menu.h"
 #include "graph/picture_painting.h"
-#include "graph/value_table.h"
 #include "main_window.h"
 #include "paint_box.h"
 #include "settings.h"
+#include "table_export.h"
 
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -18,7 +17,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QtConcurrent/QtConcurrentRun>
 #include <array>
 
 namespace {
@@ -105,15 +103,8 @@ void TPictureCommands::CopyPicture() const {
 }
 
 void TPictureCommands::SaveValueTableAs(const QString& fileName, std::optional<double> step) {
-    auto* watcher = new QFutureWatcher<std::string>(this);
-    connect(watcher, &QFutureWatcher<std::string>::finished, this, [this, watcher, fileName] {
-        const std::string csv = watcher->result();
-        watcher->deleteLater();
-        emit TableSaved(SaveBytes(QByteArray::fromStdString(csv), fileName));
-    });
-    watcher->setFuture(QtConcurrent::run([inputs = window_.PassInputs(), step] {
-        return ValueTableCsv(ValueTable(inputs, step), inputs.DecimalMark);
-    }));
+    auto* table = new TTableExport(window_, window_.PassInputs(), step, fileName);
+    connect(table, &TTableExport::Finished, this, &TPictureCommands::TableSaved);
 }
 
 void TPictureCommands::AskAndSavePicture() {

@@ -26,7 +26,8 @@ class TPictureCommands : public QObject {
     // The picture on the screen as an image and as SVG.
     void CopyPicture() const;
     // Starts the value table of the formula on the screen, at every column or in steps; it
-    // is made away from the window and written when done (TableSaved tells).
+    // is made away from the window and written when done (TableSaved tells), unless the user
+    // cancels it or the window closes first.
     void SaveValueTableAs(const QString& fileName, std::optional<double> step);
 
   signals:

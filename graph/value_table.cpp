@@ -1,7 +1,7 @@
 #include "graph/value_table.h"
 
 #include "coordinates.h"
-#include "evaluator_turn.h"
+#include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
 #include "expr/sample_failures.h"
 #include "format/number_text.h"
@@ -10,6 +10,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -18,6 +19,9 @@ namespace {
 
 constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* Context = "Plot"; // as the status words below are marked
+
+// How long a table holds the evaluator before a waiting pass gets its turn.
+constexpr std::chrono::milliseconds TableTurnLength{20};
 
 // The row at x. The analysis leaves the state as it found it, so f evaluated after it carries
 // the state on from row to row, as the graph's columns do, and its jet has the same f.
@@ -98,16 +102,34 @@ std::string StatusField(TPointKind kind) {
 
 } // namespace
 
-std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step) {
+std::optional<std::vector<TValueRow>>
+ValueTable(const TPassInputs& inputs, std::optional<double> step, TTableProgress& progress) {
     const std::vector<double> xs = Abscissas(inputs, step);
+    progress.Rows = xs.size();
     std::vector<TValueRow> rows;
     rows.reserve(xs.size());
-    const std::lock_guard turn(EvaluatorTurn());
-    const TEvaluatorState before = SnapshotEvaluatorState();
-    for (const double x : xs)
-        rows.push_back(RowAt(inputs.Formula, x));
-    RestoreEvaluatorState(before);
+    // The table's state is its own: it starts as the shared one is now and carries on from row
+    // to row, whatever the passes between its turns do to theirs.
+    std::optional<TEvaluatorState> own;
+    while (rows.size() < xs.size()) {
+        const TEvaluatorTurn turn(&progress.Cancel);
+        if (turn.Cancelled()) return std::nullopt;
+        RestoreEvaluatorState(own.value_or(turn.FoundState()));
+        const auto end = std::chrono::steady_clock::now() + TableTurnLength;
+        do {
+            rows.push_back(RowAt(inputs.Formula, xs[rows.size()]));
+        } while (rows.size() < xs.size() && std::chrono::steady_clock::now() < end);
+        own = SnapshotEvaluatorState();
+        turn.RestoreState();
+        if (turn.Cancelled()) return std::nullopt;
+        progress.RowsDone = rows.size();
+    }
     return rows;
+}
+
+std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step) {
+    TTableProgress progress;
+    return *ValueTable(inputs, step, progress);
 }
 
 std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> step) {

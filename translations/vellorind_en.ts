@@ -430,4 +430,19 @@ into coloured cells.</translation>
         <translation>CSV table (*.csv)</translation>
     </message>
 </context>
+<context>
+    <name>TTableExport</name>
+    <message>
+        <source>Wertetabelle speichern</source>
+        <translation>Save value table</translation>
+    </message>
+    <message>
+        <source>Die Wertetabelle wird berechnet …</source>
+        <translation>Computing the value table …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

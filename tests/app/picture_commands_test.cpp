@@ -2,15 +2,20 @@
 // value table, from the Extras menu of the real window.
 #include "extras_menu.h"
 #include "picture_commands.h"
+#include "slow_formula.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace {
 
@@ -18,6 +23,16 @@ class PictureCommands : public WindowTest {
   protected:
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     TPictureCommands& Commands() const { return *window->PictureCommands; }
+
+    // A table that takes minutes: the slowest kind of formula at a small step.
+    void StartLongTable(const QString& fileName) {
+        window->E1->setText(QString::fromStdString(SlowFormula(254)));
+        Commands().SaveValueTableAs(fileName, 0.001);
+        window->E1->setText(QStringLiteral("X^2"));
+    }
+
+    QProgressDialog* Progress() const { return window->findChild<QProgressDialog*>(); }
+
     QTemporaryDir folder;
 };
 
@@ -90,6 +105,40 @@ TEST_F(PictureCommands, SaveTheValueTableAwayFromTheWindow) {
     QFile stepped(Path("stepped.csv"));
     ASSERT_TRUE(stepped.open(QIODevice::ReadOnly));
     EXPECT_EQ(stepped.readAll().count('\n'), 1 + 17) << "x from -7,72 to 8,28 in steps of 1";
+}
+
+// While a long table is made, the window draws what is typed, a progress bar offers to cancel
+// it, and cancelling writes nothing.
+TEST_F(PictureCommands, ALongTableGivesWayAndCanBeCancelled) {
+    QSignalSpy saved(&Commands(), &TPictureCommands::TableSaved);
+    StartLongTable(Path("long.csv"));
+    window->D1->click();
+    AwaitPicture();
+
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Progress() != nullptr && Progress()->isVisible(); }, 5000));
+    auto* cancel = Progress()->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Abbrechen"));
+    cancel->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Progress() == nullptr; }, 5000));
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_FALSE(QFile::exists(Path("long.csv")));
+}
+
+// Closing the window during a table ends the table at once, and the file is left alone.
+TEST_F(PictureCommands, ClosingTheWindowCancelsATable) {
+    QFile existing(Path("kept.csv"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("kept");
+    existing.close();
+    StartLongTable(Path("kept.csv"));
+    QTest::qWait(100);
+    window.reset();
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "kept");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "expr/curve_analysis.h"
 #include "graph/pass_inputs.h"
 
+#include <atomic>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,10 +22,21 @@ struct TValueRow {
 // Rows of a table beyond this are not made: a step too small for the plot asks for them.
 inline constexpr std::size_t MostValueRows = 1000000;
 
+// How far a table has come, for a progress bar on another thread, and its cancel flag.
+struct TTableProgress {
+    std::atomic<std::size_t> Rows{0}; // known once the table starts
+    std::atomic<std::size_t> RowsDone{0};
+    std::atomic<bool> Cancel{false};
+};
+
 // The formula at every column of the plot `inputs` describe, or from its left edge to its right
 // edge in steps of `step` (nothing for a step that is not a positive number). It evaluates in
-// turn with the drawing passes and leaves the evaluator's state as it found it.
+// short turns between the drawing passes, on a state of its own that starts as the shared one
+// is, and leaves the shared state as it found it.
 std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step = {});
+// The same, telling `progress` how far it has come; nothing once its Cancel is raised.
+std::optional<std::vector<TValueRow>>
+ValueTable(const TPassInputs& inputs, std::optional<double> step, TTableProgress& progress);
 
 // Why the table of the plot `inputs` describe in steps of `step` cannot be made whole, for the
 // command line: a step too small to move x, or more rows than MostValueRows. Empty when it can.
