@@ -6,6 +6,7 @@
 #include "graph/pass_worker.h"
 #include "run_state.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
@@ -174,6 +175,7 @@ class TFInter : public QWidget {
     void ShowPass(TPassResult result);
     void PaintPlot(QPainter& screen) const;
     void ShowBusy(bool busy);
+    void UpdateBusyCue();
     void ShowDiagnosis(const std::string& diagnosis);
     void UpdatePlotCursor();
 
@@ -186,6 +188,8 @@ class TFInter : public QWidget {
     bool animationStepDue_ = false;
     bool busy_ = false;
     bool handCursor_ = false;
-    QTimer* busyTimer_ = nullptr;
+    QTimer* busyTimer_ = nullptr;     // shows the cue once a wait has lasted long enough
+    QTimer* busyHideTimer_ = nullptr; // hides it once it has been up long enough
+    QElapsedTimer busyShownFor_;
     std::unique_ptr<TPassWorker> passWorker_;
 };

@@ -14,8 +14,10 @@
 
 namespace {
 
-// How long a pass may run before the busy cue shows.
+// How long a pass may run before the busy cue shows, and how long the cue then stays at least,
+// so that it does not blink while the animation runs passes of about that length.
 constexpr int BusyCueDelayMs = 150;
+constexpr int BusyCueLeastMs = 500;
 
 } // namespace
 
@@ -24,6 +26,9 @@ void TFInter::StartPassWorker() {
     busyTimer_->setSingleShot(true);
     busyTimer_->setInterval(BusyCueDelayMs);
     connect(busyTimer_, &QTimer::timeout, this, [this] { ShowBusy(PicturePending()); });
+    busyHideTimer_ = new QTimer(this);
+    busyHideTimer_->setSingleShot(true);
+    connect(busyHideTimer_, &QTimer::timeout, this, &TFInter::UpdateBusyCue);
     passWorker_ = std::make_unique<TPassWorker>([this](TPassResult result) {
         QMetaObject::invokeMethod(
             this, [this, result = std::move(result)]() mutable { ShowPass(std::move(result)); },
@@ -54,16 +59,12 @@ void TFInter::ShowPass(TPassResult result) {
     shownSerial_ = result.Serial;
     ++picturesShown_;
     PaintBox1->repaint();
-    if (PicturePending()) {
-        busyTimer_->start(); // the wait for the next picture starts now
-    } else {
-        busyTimer_->stop();
-        ShowBusy(false);
-    }
+    if (PicturePending()) busyTimer_->start(); // the wait for the next picture starts now
     if (animationStepDue_ && shownSerial_ >= animationSerial_) {
         animationStepDue_ = false;
         if (RunState.AnimationRunning) Timer1Timer();
     }
+    UpdateBusyCue(); // after the animation's next step, which keeps the window waiting
     emit PictureShown();
 }
 
@@ -93,8 +94,26 @@ void TFInter::PaintPlot(QPainter& screen) const {
 void TFInter::ShowBusy(bool busy) {
     if (busy == busy_) return;
     busy_ = busy;
+    if (busy) busyShownFor_.start();
     UpdatePlotCursor();
     PaintBox1->update();
+}
+
+// While a picture is awaited the cue stays; once none is, it goes when it has been up long
+// enough.
+void TFInter::UpdateBusyCue() {
+    if (PicturePending()) {
+        busyHideTimer_->stop();
+        return;
+    }
+    busyTimer_->stop();
+    if (!busy_) return;
+    const qint64 left = BusyCueLeastMs - busyShownFor_.elapsed();
+    if (left <= 0) {
+        ShowBusy(false);
+    } else if (!busyHideTimer_->isActive()) {
+        busyHideTimer_->start(static_cast<int>(left));
+    }
 }
 
 void TFInter::UpdatePlotCursor() {

@@ -11,10 +11,12 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,7 +79,7 @@ TEST_F(ResponsiveWindow, ALongPassShowsTheBusyCueOverTheOldPictureUntilItIsDone)
     EXPECT_NE(onScreen.copy(corner).convertToFormat(QImage::Format_RGB32), before.copy(corner))
         << "the cue stands in the top right corner";
     AwaitPicture();
-    EXPECT_FALSE(window->BusyShown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->BusyShown(); }, 1000));
     EXPECT_EQ(window->PaintBox1->cursor().shape(), Qt::ArrowCursor);
     EXPECT_NE(window->OffscreenBitmap, before);
 }
@@ -94,6 +96,30 @@ TEST_F(ResponsiveWindow, ASlowFormulaStillAnimates) {
     window->D2->click();
     // Each step after the first waited for the picture of the one before.
     EXPECT_GE(window->PicturesShown() - shown, 2);
+}
+
+// Passes a little longer than the cue's delay, one after another: the cue, once up, stays at
+// least half a second instead of blinking at every step.
+TEST_F(ResponsiveWindow, TheBusyCueDoesNotBlinkWhileTheAnimationRuns) {
+    window->E1->setText(QString::fromStdString(SlowFormula(30)));
+    window->D1->click();
+    AwaitPicture();
+    window->D2->click();
+    std::vector<qint64> shownFor;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 shownAt = -1;
+    while (clock.elapsed() < 3000) {
+        QTest::qWait(5);
+        if (window->BusyShown() && shownAt < 0) shownAt = clock.elapsed();
+        if (!window->BusyShown() && shownAt >= 0) {
+            shownFor.push_back(clock.elapsed() - shownAt);
+            shownAt = -1;
+        }
+    }
+    window->D2->click();
+    for (const qint64 ms : shownFor)
+        EXPECT_GE(ms, 480) << "the cue blinked";
 }
 
 TEST_F(ResponsiveWindow, ClosesWhileAPassRuns) {
