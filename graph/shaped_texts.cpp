@@ -6,8 +6,10 @@
 
 namespace {
 
-// Enough for the labels of many plots; a full cache starts afresh.
-constexpr std::size_t CacheSize = 4096;
+// Enough for the labels of several plots; a full cache starts afresh. Every formula typed and
+// every position of A adds texts, so a larger cache grows the window by half a kilobyte an edit
+// for thousands of edits.
+constexpr std::size_t CacheSize = 512;
 
 TShapedText Shape(const QString& text, const QFont& font, QPaintDevice* device) {
     QTextLayout layout(text, font, device);

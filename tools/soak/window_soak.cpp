@@ -2,7 +2,11 @@
 // each one a drawing pass, while the formula, the display switches and a drag of A change
 // now and then. Resident memory is read after a warm-up and at the end; it must stay flat.
 //
-// Usage: vellorind-soak [steps]   (default 100000)
+// With --edits, the formula is edited instead: each edit types a formula not seen before and
+// draws it, as a class does all day.
+//
+// Usage: vellorind-soak [steps]          (default 100000)
+//        vellorind-soak --edits [edits]  (default 10000)
 
 #include "await_picture.h"
 #include "interval_timer.h"
@@ -22,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <unistd.h>
 
@@ -82,6 +87,34 @@ void Vary(TFInter& window, int round) {
     DragA(window, round % 2 ? 17 : -23);
 }
 
+// A formula not typed before, of the kinds a class types.
+QString EditedFormula(long edit) {
+    static const char* const shapes[] = {"X^2+%1", "SIN(%1*X)", "%1/(X-1)", "LN(X+%1)*X",
+                                         "EXP(-X^2/%1)"};
+    const QString number = QString::number(static_cast<double>(edit) / 7, 'g', 10);
+    return QString::fromLatin1(shapes[edit % std::size(shapes)]).arg(number);
+}
+
+int SoakEdits(TFInter& window, long edits) {
+    long startKb = 0;
+    for (long edit = 1; edit <= WarmUpSteps + edits; ++edit) {
+        window.E1->setText(EditedFormula(edit));
+        window.D1->click();
+        Settle(window);
+        if (edit == WarmUpSteps) {
+            startKb = ResidentKilobytes();
+            std::printf("after %d warm-up edits: RSS %ld kB\n", WarmUpSteps, startKb);
+        } else if (edit > WarmUpSteps && (edit - WarmUpSteps) % 1000 == 0) {
+            std::printf("edit %ld: RSS %ld kB\n", edit - WarmUpSteps, ResidentKilobytes());
+        }
+        std::fflush(stdout);
+    }
+    const long endKb = ResidentKilobytes();
+    std::printf("RSS start %ld kB, end %ld kB, growth %ld kB over %ld edits\n", startKb, endKb,
+                endKb - startKb, edits);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,11 +123,15 @@ int main(int argc, char** argv) {
     // The window as at its first start, whatever the user's own settings say.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    const long steps = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
+    const bool edits = argc > 1 && std::strcmp(argv[1], "--edits") == 0;
+    const int countAt = edits ? 2 : 1;
+    const long steps =
+        argc > countAt ? std::strtol(argv[countAt], nullptr, 10) : (edits ? 10000 : 100000);
 
     TFInter window;
     window.show();
     Settle(window);
+    if (edits) return SoakEdits(window, steps);
     window.D2->click();
 
     long startKb = 0;
