@@ -1,30 +1,46 @@
 #include "command_line.h"
 
 #include "format/quoted_text.h"
+#include "format/translation_mark.h"
 #include "vellorind/version.h"
 
 #include <algorithm>
 #include <charconv>
 #include <ostream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using TAction = TCommandLine::TAction;
 using TBackground = TRenderRequest::TBackground;
 
+constexpr const char* Context = "CommandLine"; // as the texts below are marked
+
+// Why an option's value is no good; nothing when it is.
+using TComplaint = std::optional<TMessage>;
+
+TMessage Said(const char* text, std::vector<std::string> arguments = {}) {
+    return {Context, text, std::move(arguments)};
+}
+
 // Sets what an option asks for; a complaint when its value is no good.
-using TApply = std::string (*)(TCommandLine& commandLine, std::string_view value);
+using TApply = TComplaint (*)(TCommandLine& commandLine, std::string_view value);
 
 // One option: its names, the name of its value (empty when it takes none), its line in the
-// help, and what it sets.
+// help, and what it sets. The name of the value and the line are texts to translate.
 struct TOption {
     std::string_view Name;
     std::string_view ShortName; // empty when there is none
-    std::string_view Value;
-    std::string_view Help;
+    const char* Value;
+    const char* Help;
     TApply Apply;
 };
+
+bool TakesValue(const TOption& option) {
+    return *option.Value != '\0';
+}
 
 template <typename TNumber>
 std::optional<TNumber> NumberOf(std::string_view text) {
@@ -34,43 +50,47 @@ std::optional<TNumber> NumberOf(std::string_view text) {
     return number;
 }
 
-std::string SetPosition(TCommandLine& commandLine, std::string_view value) {
+TComplaint SetPosition(TCommandLine& commandLine, std::string_view value) {
     const auto position = NumberOf<int>(value);
     if (!position || *position < -500 || *position > 500)
-        return "--position takes a whole number from -500 to 500";
+        return Said(
+            QT_TRANSLATE_NOOP("CommandLine", "--position nimmt eine ganze Zahl von -500 bis 500"));
     commandLine.Render.Position = *position;
     return {};
 }
 
-std::string SetSize(TCommandLine& commandLine, std::string_view value) {
+TComplaint SetSize(TCommandLine& commandLine, std::string_view value) {
     const auto times = value.find('x');
     const auto width = NumberOf<int>(value.substr(0, times));
     const auto height =
         times == std::string_view::npos ? std::nullopt : NumberOf<int>(value.substr(times + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > 10000 || *height > 10000)
-        return "--size takes WIDTHxHEIGHT, each from 1 to 10000";
+        return Said(
+            QT_TRANSLATE_NOOP("CommandLine", "--size nimmt BREITExHÖHE, jede von 1 bis 10000"));
     commandLine.Render.Width = *width;
     commandLine.Render.Height = *height;
     return {};
 }
 
-std::string SetScale(TCommandLine& commandLine, std::string_view value) {
+TComplaint SetScale(TCommandLine& commandLine, std::string_view value) {
     const auto scale = NumberOf<double>(value);
-    if (!scale || !(*scale > 0 && *scale <= 16)) return "--scale takes a number above 0 up to 16";
+    if (!scale || !(*scale > 0 && *scale <= 16))
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "--scale nimmt eine Zahl über 0 bis 16"));
     commandLine.Render.Scale = *scale;
     return {};
 }
 
-std::string SetStep(TCommandLine& commandLine, std::string_view value) {
+TComplaint SetStep(TCommandLine& commandLine, std::string_view value) {
     const auto step = NumberOf<double>(value);
-    if (!step || !(*step > 0) || *step > 1e9) return "--step takes a number above 0";
+    if (!step || !(*step > 0) || *step > 1e9)
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "--step nimmt eine Zahl über 0"));
     commandLine.Render.Step = *step;
     return {};
 }
 
-std::string SetLanguage(TCommandLine& commandLine, std::string_view value) {
+TComplaint SetLanguage(TCommandLine& commandLine, std::string_view value) {
     const auto language = LanguageNamed(value);
-    if (!language) return "--lang takes de or en";
+    if (!language) return Said(QT_TRANSLATE_NOOP("CommandLine", "--lang nimmt de oder en"));
     commandLine.Language = language;
     return {};
 }
@@ -92,7 +112,7 @@ constexpr TShowName ShowNames[] = {
     {"gaps", &TRenderRequest::Gaps},
 };
 
-std::string SetShown(TCommandLine& commandLine, std::string_view value) {
+TComplaint SetShown(TCommandLine& commandLine, std::string_view value) {
     TRenderRequest& render = commandLine.Render;
     for (const TShowName& name : ShowNames)
         render.*name.Switch = false;
@@ -101,7 +121,8 @@ std::string SetShown(TCommandLine& commandLine, std::string_view value) {
         const std::string_view name = value.substr(0, comma);
         const auto* found = std::find_if(std::begin(ShowNames), std::end(ShowNames),
                                          [&](const TShowName& n) { return n.Name == name; });
-        if (found == std::end(ShowNames)) return "--show does not know " + Quoted(name);
+        if (found == std::end(ShowNames))
+            return Said(QT_TRANSLATE_NOOP("CommandLine", "--show kennt %1 nicht"), {Quoted(name)});
         render.*found->Switch = true;
         value = comma == std::string_view::npos ? std::string_view{} : value.substr(comma + 1);
     }
@@ -109,45 +130,64 @@ std::string SetShown(TCommandLine& commandLine, std::string_view value) {
 }
 
 constexpr TOption Options[] = {
-    {"--help", "-h", "", "show this help and end",
-     [](TCommandLine& c, std::string_view) { return c.Action = TAction::ShowHelp, std::string(); }},
-    {"--version", "", "", "show the version and end",
+    {"--help", "-h", "", QT_TRANSLATE_NOOP("CommandLine", "diese Hilfe zeigen und enden"),
+     [](TCommandLine& c, std::string_view) { return c.Action = TAction::ShowHelp, TComplaint(); }},
+    {"--version", "", "", QT_TRANSLATE_NOOP("CommandLine", "die Version zeigen und enden"),
      [](TCommandLine& c, std::string_view) {
-         return c.Action = TAction::ShowVersion, std::string();
+         return c.Action = TAction::ShowVersion, TComplaint();
      }},
-    {"--lang", "", "LL", "the texts in de (German) or en (English) for this run", SetLanguage},
-    {"--render", "", "FILE", "draw the picture into FILE (.png, .svg or .pdf) and end",
+    {"--lang", "", QT_TRANSLATE_NOOP("CommandLine", "LL"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "die Texte in de (Deutsch) oder en (Englisch) für diesen Aufruf"),
+     SetLanguage},
+    {"--render", "", QT_TRANSLATE_NOOP("CommandLine", "DATEI"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "das Bild in DATEI zeichnen (.png, .svg oder .pdf) und enden"),
      [](TCommandLine& c, std::string_view file) {
          c.Action = TAction::Render;
-         return c.Render.File = file, std::string();
+         return c.Render.File = file, TComplaint();
      }},
-    {"--table", "", "FILE", "write the value table into FILE (CSV) and end",
+    {"--table", "", QT_TRANSLATE_NOOP("CommandLine", "DATEI"),
+     QT_TRANSLATE_NOOP("CommandLine", "die Wertetabelle in DATEI schreiben (CSV) und enden"),
      [](TCommandLine& c, std::string_view file) {
          c.Action = TAction::Table;
-         return c.Render.File = file, std::string();
+         return c.Render.File = file, TComplaint();
      }},
-    {"--formula", "", "TEXT", "the formula (default X*SIN(X+1))",
-     [](TCommandLine& c, std::string_view text) { return c.Render.Formula = text, std::string(); }},
-    {"--position", "", "N", "point A at x = N / 50, N from -500 to 500 (default 0)", SetPosition},
-    {"--size", "", "WxH", "the plot's size in pixels (default 826x672)", SetSize},
-    {"--scale", "", "K", "a PNG K times the size (default 1: the window's pixels)", SetScale},
-    {"--show", "", "LIST", "what to draw, a comma list of the names below (default curvature)",
+    {"--formula", "", QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
+     QT_TRANSLATE_NOOP("CommandLine", "die Formel (Vorgabe X*SIN(X+1))"),
+     [](TCommandLine& c, std::string_view text) { return c.Render.Formula = text, TComplaint(); }},
+    {"--position", "", QT_TRANSLATE_NOOP("CommandLine", "N"),
+     QT_TRANSLATE_NOOP("CommandLine", "Punkt A bei x = N / 50, N von -500 bis 500 (Vorgabe 0)"),
+     SetPosition},
+    {"--size", "", QT_TRANSLATE_NOOP("CommandLine", "BxH"),
+     QT_TRANSLATE_NOOP("CommandLine", "die Größe der Zeichnung in Pixeln (Vorgabe 826x672)"),
+     SetSize},
+    {"--scale", "", QT_TRANSLATE_NOOP("CommandLine", "K"),
+     QT_TRANSLATE_NOOP("CommandLine", "ein PNG K-mal so groß (Vorgabe 1: die Pixel des Fensters)"),
+     SetScale},
+    {"--show", "", QT_TRANSLATE_NOOP("CommandLine", "LISTE"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "was zu zeichnen ist, Namen von unten mit Kommas (Vorgabe curvature)"),
      SetShown},
-    {"--grid", "", "", "a dotted grid instead of graph paper",
+    {"--grid", "", "",
+     QT_TRANSLATE_NOOP("CommandLine", "ein punktiertes Gitter statt Millimeterpapier"),
      [](TCommandLine& c, std::string_view) {
-         return c.Render.Background = TBackground::Grid, std::string();
+         return c.Render.Background = TBackground::Grid, TComplaint();
      }},
-    {"--paper", "", "", "graph paper (the default)",
+    {"--paper", "", "", QT_TRANSLATE_NOOP("CommandLine", "Millimeterpapier (die Vorgabe)"),
      [](TCommandLine& c, std::string_view) {
-         return c.Render.Background = TBackground::Paper, std::string();
+         return c.Render.Background = TBackground::Paper, TComplaint();
      }},
-    {"--plain", "", "", "neither grid nor graph paper",
+    {"--plain", "", "", QT_TRANSLATE_NOOP("CommandLine", "weder Gitter noch Millimeterpapier"),
      [](TCommandLine& c, std::string_view) {
-         return c.Render.Background = TBackground::Plain, std::string();
+         return c.Render.Background = TBackground::Plain, TComplaint();
      }},
-    {"--no-axes", "", "", "no coordinate axes",
-     [](TCommandLine& c, std::string_view) { return c.Render.Axes = false, std::string(); }},
-    {"--step", "", "S", "rows of the value table S apart in x (default: every column)", SetStep},
+    {"--no-axes", "", "", QT_TRANSLATE_NOOP("CommandLine", "keine Koordinatenachsen"),
+     [](TCommandLine& c, std::string_view) { return c.Render.Axes = false, TComplaint(); }},
+    {"--step", "", QT_TRANSLATE_NOOP("CommandLine", "S"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Zeilen der Wertetabelle im Abstand S in x (Vorgabe: jede Spalte)"),
+     SetStep},
 };
 
 const TOption* FindOption(std::string_view arg) {
@@ -157,22 +197,25 @@ const TOption* FindOption(std::string_view arg) {
     return option == std::end(Options) ? nullptr : option;
 }
 
-TCommandLine Refused(std::string complaint) {
-    return {TAction::Refuse, std::move(complaint), {}};
-}
-
-std::string UnknownArgument(const std::string& arg) {
+TMessage UnknownArgument(const std::string& arg) {
     const bool isOption = arg.size() > 1 && arg[0] == '-';
-    return (isOption ? "unknown option " : "unexpected argument ") + Quoted(arg);
+    return Said(isOption ? QT_TRANSLATE_NOOP("CommandLine", "unbekannte Option %1")
+                         : QT_TRANSLATE_NOOP("CommandLine", "unerwartetes Argument %1"),
+                {Quoted(arg)});
 }
 
-// "-h, --help" or "    --size WxH", padded to `width` so that the help texts line up.
-std::string OptionColumn(const TOption& option, std::size_t width) {
+// A text of the help in the language of the run.
+std::string HelpText(TTranslate translate, const char* text) {
+    return translate(Said(text));
+}
+
+// "-h, --help" or "    --size BxH", padded to `width` so that the help texts line up.
+std::string OptionColumn(const TOption& option, std::size_t width, TTranslate translate) {
     std::string names = option.ShortName.empty() ? "    " : std::string(option.ShortName) + ", ";
     names += option.Name;
-    if (!option.Value.empty()) {
+    if (TakesValue(option)) {
         names += ' ';
-        names += option.Value;
+        names += HelpText(translate, option.Value);
     }
     names.resize(std::max(width, names.size() + 2), ' ');
     return names;
@@ -183,31 +226,54 @@ bool IsDrawingOption(const TOption& option) {
     return option.Name != "--help" && option.Name != "--version" && option.Name != "--lang";
 }
 
-void WriteHelp(std::ostream& out) {
-    out << "Usage: vellorind [OPTION]\n"
-           "Draws the graph of a function y = f(x), the tangent at a point A and the curvature\n"
-           "of the graph; without options it opens the window.\n\n";
+void WriteOptions(std::ostream& out, bool drawing, std::size_t width, TTranslate translate) {
     for (const auto& option : Options) {
-        if (!IsDrawingOption(option))
-            out << "  " << OptionColumn(option, 16) << option.Help << '\n';
+        if (IsDrawingOption(option) == drawing)
+            out << "  " << OptionColumn(option, width, translate)
+                << HelpText(translate, option.Help) << '\n';
     }
-    out << "\nA picture or a value table without a window, for worksheets and scripts:\n";
-    for (const auto& option : Options) {
-        if (IsDrawingOption(option)) out << "  " << OptionColumn(option, 20) << option.Help << '\n';
-    }
-    out << "Names for --show: curvature (up to A), fullcurvature, results, tangent, circle,\n"
-           "normal, inflections, gaps.\n"
-           "  vellorind --render worksheet.pdf --formula 'X^3-X' --show curvature,circle\n"
-           "\nQt takes its settings from the environment, for example QT_QPA_PLATFORM.\n";
+}
+
+void WriteHelp(std::ostream& out, TTranslate translate) {
+    out << HelpText(translate,
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "Aufruf: vellorind [OPTION]\n"
+                                      "Zeichnet den Graphen einer Funktion y = f(x), die Tangente "
+                                      "in einem Punkt A und die\n"
+                                      "Krümmung des Graphen; ohne Optionen öffnet sich das "
+                                      "Fenster."))
+        << "\n\n";
+    WriteOptions(out, false, 16, translate);
+    out << '\n'
+        << HelpText(translate,
+                    QT_TRANSLATE_NOOP("CommandLine", "Ein Bild oder eine Wertetabelle ohne "
+                                                     "Fenster, für Arbeitsblätter und Skripte:"))
+        << '\n';
+    WriteOptions(out, true, 20, translate);
+    out << HelpText(translate,
+                    QT_TRANSLATE_NOOP("CommandLine", "Namen für --show: curvature (bis A), "
+                                                     "fullcurvature, results, tangent, circle,\n"
+                                                     "normal, inflections, gaps."))
+        << "\n  vellorind --render worksheet.pdf --formula 'X^3-X' --show curvature,circle\n\n"
+        << HelpText(translate,
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "Ohne --lang ist alles, was ohne Fenster ausgegeben oder "
+                                      "gezeichnet wird,\n"
+                                      "englisch, wenn die erste gesetzte der Variablen LANGUAGE, "
+                                      "LC_ALL, LC_MESSAGES\n"
+                                      "und LANG Englisch nennt, sonst deutsch; das Fenster "
+                                      "behält die in ihm gewählte\n"
+                                      "Sprache."))
+        << '\n'
+        << HelpText(translate, QT_TRANSLATE_NOOP("CommandLine",
+                                                 "Qt nimmt seine Einstellungen aus der Umgebung, "
+                                                 "zum Beispiel QT_QPA_PLATFORM."))
+        << '\n';
 }
 
 bool Draws(TAction action) {
     return action == TAction::Render || action == TAction::Table;
 }
-
-} // namespace
-
-namespace {
 
 bool AsksForHelpOrVersion(TAction action) {
     return action == TAction::ShowHelp || action == TAction::ShowVersion;
@@ -217,19 +283,19 @@ bool AsksForHelpOrVersion(TAction action) {
 // --help and --version, which win over everything else on the line.
 struct TReading {
     TCommandLine CommandLine;
-    std::string Complaint;
+    TComplaint Complaint;
     std::optional<TAction> HelpOrVersion;
     int Modes = 0; // --render and --table given
     bool DescribesDrawing = false;
 
-    void Complain(std::string complaint) {
-        if (Complaint.empty()) Complaint = std::move(complaint);
+    void Complain(TMessage complaint) {
+        if (!Complaint) Complaint = std::move(complaint);
     }
 
     void Apply(const TOption& option, std::string_view value) {
         const TAction before = CommandLine.Action;
-        if (std::string complaint = option.Apply(CommandLine, value); !complaint.empty())
-            Complain(std::move(complaint));
+        if (TComplaint complaint = option.Apply(CommandLine, value))
+            Complain(std::move(*complaint));
         if (AsksForHelpOrVersion(CommandLine.Action)) {
             HelpOrVersion = CommandLine.Action;
             CommandLine.Action = before;
@@ -238,13 +304,18 @@ struct TReading {
         DescribesDrawing = DescribesDrawing || IsDrawingOption(option);
     }
 
+    // A refused line keeps its --lang: the complaint is told in that language.
     TCommandLine Result() {
         if (HelpOrVersion) return {*HelpOrVersion, {}, CommandLine.Render, CommandLine.Language};
-        if (Complaint.empty() && Modes > 1)
-            Complain("--render and --table cannot be combined: one picture or one table a run");
-        if (Complaint.empty() && DescribesDrawing && !Draws(CommandLine.Action))
-            Complain("the options of a picture need --render or --table");
-        if (!Complaint.empty()) return Refused(std::move(Complaint));
+        if (!Complaint && Modes > 1)
+            Complain(Said(QT_TRANSLATE_NOOP("CommandLine", "--render und --table gehen nicht "
+                                                           "zusammen: ein Bild oder eine "
+                                                           "Tabelle je Aufruf")));
+        if (!Complaint && DescribesDrawing && !Draws(CommandLine.Action))
+            Complain(Said(QT_TRANSLATE_NOOP("CommandLine",
+                                            "die Optionen eines Bildes brauchen --render oder "
+                                            "--table")));
+        if (Complaint) return {TAction::Refuse, std::move(*Complaint), {}, CommandLine.Language};
         return CommandLine;
     }
 };
@@ -260,9 +331,10 @@ TCommandLine ParseCommandLine(std::span<const std::string> args) {
             continue;
         }
         std::string_view value;
-        if (!option->Value.empty()) {
+        if (TakesValue(*option)) {
             if (i + 1 == args.size()) {
-                reading.Complain(std::string(option->Name) + " needs a value");
+                reading.Complain(Said(QT_TRANSLATE_NOOP("CommandLine", "%1 braucht einen Wert"),
+                                      {std::string(option->Name)}));
                 break;
             }
             value = args[++i];
@@ -273,19 +345,24 @@ TCommandLine ParseCommandLine(std::span<const std::string> args) {
 }
 
 std::optional<int> AnswerCommandLine(const TCommandLine& commandLine, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, TTranslate translate) {
     switch (commandLine.Action) {
     case TAction::Start:
     case TAction::Render:
     case TAction::Table: return std::nullopt;
-    case TAction::ShowHelp: WriteHelp(out); break;
+    case TAction::ShowHelp: WriteHelp(out, translate); break;
     case TAction::ShowVersion: out << "vellorind " << VellorindVersion << '\n'; break;
     case TAction::Refuse:
-        err << "vellorind: " << commandLine.Complaint
-            << "\nTry 'vellorind --help' for more information.\n";
+        err << "vellorind: " << translate(commandLine.Complaint) << '\n'
+            << translate(Said(QT_TRANSLATE_NOOP(
+                   "CommandLine", "„vellorind --help“ liefert weitere Informationen.")))
+            << '\n';
         return 2;
     }
     if (out.flush()) return 0;
-    err << "vellorind: cannot write the output\n";
+    err << "vellorind: "
+        << translate(
+               Said(QT_TRANSLATE_NOOP("CommandLine", "die Ausgabe kann nicht geschrieben werden")))
+        << '\n';
     return 1;
 }

@@ -2,8 +2,10 @@
 // The program's command line, read before any window exists: --help and --version answer on
 // standard output, --render and --table draw a picture or a value table without a window, --lang
 // chooses the language of the texts for the run, and an argument the program does not know ends
-// it with a message.
+// it with a message. Its texts are German templates of the context "CommandLine"
+// (format/message_template.h), put into the run's language as they are written.
 
+#include "format/message_template.h"
 #include "language.h"
 
 #include <iosfwd>
@@ -39,7 +41,7 @@ struct TRenderRequest {
 struct TCommandLine {
     enum class TAction { Start, ShowHelp, ShowVersion, Render, Table, Refuse };
     TAction Action = TAction::Start;
-    std::string Complaint; // why the command line is refused
+    TMessage Complaint; // why the command line is refused
     TRenderRequest Render;
     std::optional<TLanguage> Language; // --lang
 };
@@ -49,7 +51,10 @@ struct TCommandLine {
 // both --render and --table refuse the line.
 TCommandLine ParseCommandLine(std::span<const std::string> args);
 
+// A message in the language of the run; GermanText leaves it in German.
+using TTranslate = std::string (*)(const TMessage& message);
+
 // Answers a command line that neither starts the window nor draws, and returns the exit
 // status: 0 done, 1 when the answer cannot be written, 2 refused. Nothing otherwise.
 std::optional<int> AnswerCommandLine(const TCommandLine& commandLine, std::ostream& out,
-                                     std::ostream& err);
+                                     std::ostream& err, TTranslate translate);

@@ -5,25 +5,33 @@
 #include "translator.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <iostream>
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
-    // --help and --version answer without a window, and so without a display.
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const TCommandLine commandLine = ParseCommandLine(args);
-    if (const auto status = AnswerCommandLine(commandLine, std::cout, std::cerr)) return *status;
-    if (commandLine.Action == TCommandLine::TAction::Render ||
-        commandLine.Action == TCommandLine::TAction::Table) {
-        // One picture without a window, so without a display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        const QGuiApplication app(argc, argv);
-        UseLanguage(StartLanguage(commandLine));
-        return RunRender(commandLine, std::cerr);
-    }
+namespace {
 
+using TAction = TCommandLine::TAction;
+
+// --help, --version and a refused command line answer without a window, and so without a
+// display, in the language of the run.
+int Answer(const TCommandLine& commandLine, int& argc, char** argv) {
+    const QCoreApplication app(argc, argv);
+    UseLanguage(StartLanguage(commandLine));
+    return AnswerCommandLine(commandLine, std::cout, std::cerr, TranslatedMessage).value_or(0);
+}
+
+// One picture or table without a window, so without a display.
+int Render(const TCommandLine& commandLine, int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(argc, argv);
+    UseLanguage(StartLanguage(commandLine));
+    return RunRender(commandLine, std::cerr);
+}
+
+int ShowWindow(const TCommandLine& commandLine, int& argc, char** argv) {
     // The layout is given in device pixels and must not grow with the screen's density.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
@@ -32,4 +40,20 @@ int main(int argc, char** argv) {
     TFInter FInter;
     FInter.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const TCommandLine commandLine = ParseCommandLine(args);
+    switch (commandLine.Action) {
+    case TAction::Start: return ShowWindow(commandLine, argc, argv);
+    case TAction::Render:
+    case TAction::Table: return Render(commandLine, argc, argv);
+    case TAction::ShowHelp:
+    case TAction::ShowVersion:
+    case TAction::Refuse: break;
+    }
+    return Answer(commandLine, argc, argv);
 }

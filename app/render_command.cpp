@@ -8,6 +8,7 @@
 #include "graph/value_table.h"
 #include "translator.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <atomic>
@@ -28,15 +29,18 @@ int RenderPicture(const TRenderRequest& request, std::ostream& err) {
     const auto format = PictureFormatOf(file);
     if (!format)
         return Failed(err, 2,
-                      QStringLiteral("cannot tell the kind of picture of %1: name it "
-                                     "*.png, *.svg or *.pdf")
+                      QCoreApplication::translate("CommandLine",
+                                                  "die Bildart von %1 ist unbekannt: nenne die "
+                                                  "Datei *.png, *.svg oder *.pdf")
                           .arg(QString::fromStdString(Quoted(request.File))));
     const double pixels =
         std::round(request.Width * request.Scale) * std::round(request.Height * request.Scale);
     if (*format == TPictureFormat::Png && pixels > MostPicturePixels)
         return Failed(err, 2,
-                      QStringLiteral("a PNG of %1 x %2 pixels is more than the %3 million pixels "
-                                     "a picture may have: take a smaller --size or --scale")
+                      QCoreApplication::translate("CommandLine",
+                                                  "ein PNG von %1 x %2 Pixeln ist mehr als die %3 "
+                                                  "Millionen Pixel, die ein Bild haben darf: "
+                                                  "nimm ein kleineres --size oder --scale")
                           .arg(std::round(request.Width * request.Scale))
                           .arg(std::round(request.Height * request.Scale))
                           .arg(MostPicturePixels / 1e6));

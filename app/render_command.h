@@ -13,5 +13,5 @@ TPassInputs RenderInputs(const TRenderRequest& request);
 
 // Draws what the command line asks for and writes it. Returns the exit status: 0 written,
 // 1 when the file cannot be written, 2 for a file type there is no picture of; why goes to
-// `err`. Needs a QGuiApplication.
+// `err`, in the language in use. Needs a QGuiApplication.
 int RunRender(const TCommandLine& commandLine, std::ostream& err);

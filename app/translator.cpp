@@ -42,3 +42,8 @@ bool UseLanguage(TLanguage language) {
 TLanguage CurrentLanguage() {
     return Installed().Language;
 }
+
+std::string TranslatedMessage(const TMessage& message) {
+    const QString text = QCoreApplication::translate(message.Context, message.Template);
+    return FilledTemplate(text.toStdString(), message.Arguments);
+}

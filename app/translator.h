@@ -2,7 +2,10 @@
 // The language the program's texts are in: German without a translator, any other with the
 // translation built into the program (:/i18n/vellorind_<code>.qm).
 
+#include "format/message_template.h"
 #include "language.h"
+
+#include <string>
 
 // Installs the translator of `language` in place of the one before, if any. Qt then tells every
 // widget (QEvent::LanguageChange), which the window takes to apply its texts anew. False, with
@@ -10,3 +13,6 @@
 bool UseLanguage(TLanguage language);
 
 TLanguage CurrentLanguage();
+
+// A message of the plain C++ parts (format/message_template.h) in the language in use, in UTF-8.
+std::string TranslatedMessage(const TMessage& message);

@@ -1,7 +1,7 @@
 #include "format/diagnosis_text.h"
 
 #include "format/quoted_text.h"
-#include "translation_mark.h"
+#include "format/translation_mark.h"
 #include "utf8_text.h"
 
 #include <algorithm>

@@ -2,6 +2,192 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--position nimmt eine ganze Zahl von -500 bis 500</source>
+        <translation>--position takes a whole number from -500 to 500</translation>
+    </message>
+    <message>
+        <source>--size nimmt BREITExHÖHE, jede von 1 bis 10000</source>
+        <translation>--size takes WIDTHxHEIGHT, each from 1 to 10000</translation>
+    </message>
+    <message>
+        <source>--scale nimmt eine Zahl über 0 bis 16</source>
+        <translation>--scale takes a number above 0 up to 16</translation>
+    </message>
+    <message>
+        <source>--step nimmt eine Zahl über 0</source>
+        <translation>--step takes a number above 0</translation>
+    </message>
+    <message>
+        <source>--lang nimmt de oder en</source>
+        <translation>--lang takes de or en</translation>
+    </message>
+    <message>
+        <source>--show kennt %1 nicht</source>
+        <translation>--show does not know %1</translation>
+    </message>
+    <message>
+        <source>diese Hilfe zeigen und enden</source>
+        <translation>show this help and end</translation>
+    </message>
+    <message>
+        <source>die Version zeigen und enden</source>
+        <translation>show the version and end</translation>
+    </message>
+    <message>
+        <source>LL</source>
+        <translation>LL</translation>
+    </message>
+    <message>
+        <source>die Texte in de (Deutsch) oder en (Englisch) für diesen Aufruf</source>
+        <translation>the texts in de (German) or en (English) for this run</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>das Bild in DATEI zeichnen (.png, .svg oder .pdf) und enden</source>
+        <translation>draw the picture into FILE (.png, .svg or .pdf) and end</translation>
+    </message>
+    <message>
+        <source>die Wertetabelle in DATEI schreiben (CSV) und enden</source>
+        <translation>write the value table into FILE (CSV) and end</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>die Formel (Vorgabe X*SIN(X+1))</source>
+        <translation>the formula (default X*SIN(X+1))</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Punkt A bei x = N / 50, N von -500 bis 500 (Vorgabe 0)</source>
+        <translation>point A at x = N / 50, N from -500 to 500 (default 0)</translation>
+    </message>
+    <message>
+        <source>BxH</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>die Größe der Zeichnung in Pixeln (Vorgabe 826x672)</source>
+        <translation>the plot&apos;s size in pixels (default 826x672)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>ein PNG K-mal so groß (Vorgabe 1: die Pixel des Fensters)</source>
+        <translation>a PNG K times the size (default 1: the window&apos;s pixels)</translation>
+    </message>
+    <message>
+        <source>LISTE</source>
+        <translation>LIST</translation>
+    </message>
+    <message>
+        <source>was zu zeichnen ist, Namen von unten mit Kommas (Vorgabe curvature)</source>
+        <translation>what to draw, a comma list of the names below (default curvature)</translation>
+    </message>
+    <message>
+        <source>ein punktiertes Gitter statt Millimeterpapier</source>
+        <translation>a dotted grid instead of graph paper</translation>
+    </message>
+    <message>
+        <source>Millimeterpapier (die Vorgabe)</source>
+        <translation>graph paper (the default)</translation>
+    </message>
+    <message>
+        <source>weder Gitter noch Millimeterpapier</source>
+        <translation>neither grid nor graph paper</translation>
+    </message>
+    <message>
+        <source>keine Koordinatenachsen</source>
+        <translation>no coordinate axes</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Zeilen der Wertetabelle im Abstand S in x (Vorgabe: jede Spalte)</source>
+        <translation>rows of the value table S apart in x (default: every column)</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: vellorind [OPTION]
+Zeichnet den Graphen einer Funktion y = f(x), die Tangente in einem Punkt A und die
+Krümmung des Graphen; ohne Optionen öffnet sich das Fenster.</source>
+        <translation>Usage: vellorind [OPTION]
+Draws the graph of a function y = f(x), the tangent at a point A and the curvature
+of the graph; without options it opens the window.</translation>
+    </message>
+    <message>
+        <source>Ein Bild oder eine Wertetabelle ohne Fenster, für Arbeitsblätter und Skripte:</source>
+        <translation>A picture or a value table without a window, for worksheets and scripts:</translation>
+    </message>
+    <message>
+        <source>Namen für --show: curvature (bis A), fullcurvature, results, tangent, circle,
+normal, inflections, gaps.</source>
+        <translation>Names for --show: curvature (up to A), fullcurvature, results, tangent, circle,
+normal, inflections, gaps.</translation>
+    </message>
+    <message>
+        <source>Ohne --lang ist alles, was ohne Fenster ausgegeben oder gezeichnet wird,
+englisch, wenn die erste gesetzte der Variablen LANGUAGE, LC_ALL, LC_MESSAGES
+und LANG Englisch nennt, sonst deutsch; das Fenster behält die in ihm gewählte
+Sprache.</source>
+        <translation>Without --lang, everything printed or drawn without a window is in English if the
+first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set names English, else in
+German; the window keeps the language chosen in it.</translation>
+    </message>
+    <message>
+        <source>Qt nimmt seine Einstellungen aus der Umgebung, zum Beispiel QT_QPA_PLATFORM.</source>
+        <translation>Qt takes its settings from the environment, for example QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>--render und --table gehen nicht zusammen: ein Bild oder eine Tabelle je Aufruf</source>
+        <translation>--render and --table cannot be combined: one picture or one table a run</translation>
+    </message>
+    <message>
+        <source>die Optionen eines Bildes brauchen --render oder --table</source>
+        <translation>the options of a picture need --render or --table</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>„vellorind --help“ liefert weitere Informationen.</source>
+        <translation>Try &apos;vellorind --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>die Ausgabe kann nicht geschrieben werden</source>
+        <translation>cannot write the output</translation>
+    </message>
+    <message>
+        <source>die Bildart von %1 ist unbekannt: nenne die Datei *.png, *.svg oder *.pdf</source>
+        <translation>cannot tell the kind of picture of %1: name it *.png, *.svg or *.pdf</translation>
+    </message>
+    <message>
+        <source>ein PNG von %1 x %2 Pixeln ist mehr als die %3 Millionen Pixel, die ein Bild haben darf: nimm ein kleineres --size oder --scale</source>
+        <translation>a PNG of %1 x %2 pixels is more than the %3 million pixels a picture may have: take a smaller --size or --scale</translation>
+    </message>
+</context>
+<context>
     <name>Diagnosis</name>
     <message>
         <source>Die Formel ist leer</source>

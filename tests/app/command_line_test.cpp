@@ -1,5 +1,8 @@
-// The program's command line: what each argument list asks for, and how it is answered.
+// The program's command line: what each argument list asks for, and how it is answered. The
+// texts are checked in German, the language of the sources; the English ones with the
+// translator in render_command_test.cpp.
 #include "command_line.h"
+#include "environment_language.h"
 #include "vellorind/version.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,11 @@
 namespace {
 
 using TAction = TCommandLine::TAction;
+
+// Why the line is refused, in German; empty when it is not.
+std::string ComplaintOf(const TCommandLine& commandLine) {
+    return GermanText(commandLine.Complaint);
+}
 
 TEST(CommandLine, ReadsTheArguments) {
     struct Case {
@@ -24,39 +32,39 @@ TEST(CommandLine, ReadsTheArguments) {
         {{"--version"}, TAction::ShowVersion, ""},
         {{"--help", "--version"}, TAction::ShowVersion, ""},
         {{"--version", "-h"}, TAction::ShowHelp, ""},
-        {{"--frobnicate"}, TAction::Refuse, "unknown option '--frobnicate'"},
+        {{"--frobnicate"}, TAction::Refuse, "unbekannte Option '--frobnicate'"},
         {{"--help", "--frobnicate"}, TAction::ShowHelp, ""},
         {{"--frobnicate", "--version"}, TAction::ShowVersion, ""},
         {{"--help", "--render", "x.png"}, TAction::ShowHelp, ""},
-        {{"--render", "x.png", "--lang"}, TAction::Refuse, "--lang needs a value"},
+        {{"--render", "x.png", "--lang"}, TAction::Refuse, "--lang braucht einen Wert"},
         {{"--render", "a.png", "--table", "b.csv"},
          TAction::Refuse,
-         "--render and --table cannot be combined: one picture or one table a run"},
+         "--render und --table gehen nicht zusammen: ein Bild oder eine Tabelle je Aufruf"},
         {{"--table", "a.csv", "--table", "b.csv"},
          TAction::Refuse,
-         "--render and --table cannot be combined: one picture or one table a run"},
-        {{"--VERSION"}, TAction::Refuse, "unknown option '--VERSION'"},
-        {{"--version=1"}, TAction::Refuse, "unknown option '--version=1'"},
-        {{"--hel"}, TAction::Refuse, "unknown option '--hel'"},
-        {{"-v"}, TAction::Refuse, "unknown option '-v'"},
-        {{"-platform", "offscreen"}, TAction::Refuse, "unknown option '-platform'"},
+         "--render und --table gehen nicht zusammen: ein Bild oder eine Tabelle je Aufruf"},
+        {{"--VERSION"}, TAction::Refuse, "unbekannte Option '--VERSION'"},
+        {{"--version=1"}, TAction::Refuse, "unbekannte Option '--version=1'"},
+        {{"--hel"}, TAction::Refuse, "unbekannte Option '--hel'"},
+        {{"-v"}, TAction::Refuse, "unbekannte Option '-v'"},
+        {{"-platform", "offscreen"}, TAction::Refuse, "unbekannte Option '-platform'"},
         {{"--", "--help"}, TAction::ShowHelp, ""},
-        {{"--", "X"}, TAction::Refuse, "unknown option '--'"},
-        {{"X*SIN(X+1)"}, TAction::Refuse, "unexpected argument 'X*SIN(X+1)'"},
+        {{"--", "X"}, TAction::Refuse, "unbekannte Option '--'"},
+        {{"X*SIN(X+1)"}, TAction::Refuse, "unerwartetes Argument 'X*SIN(X+1)'"},
         {{"--version", "-"}, TAction::ShowVersion, ""},
-        {{"-"}, TAction::Refuse, "unexpected argument '-'"},
-        {{""}, TAction::Refuse, "unexpected argument ''"},
+        {{"-"}, TAction::Refuse, "unerwartetes Argument '-'"},
+        {{""}, TAction::Refuse, "unerwartetes Argument ''"},
         // Quoted escaped and cut: no escape sequence reaches the terminal, no flood either.
-        {{"--\x1B]0;x\x07"}, TAction::Refuse, "unknown option '--\\x1B]0;x\\x07'"},
+        {{"--\x1B]0;x\x07"}, TAction::Refuse, "unbekannte Option '--\\x1B]0;x\\x07'"},
         {{std::string(100, 'a')},
          TAction::Refuse,
-         "unexpected argument '" + std::string(80, 'a') + "'..."},
+         "unerwartetes Argument '" + std::string(80, 'a') + "'..."},
     };
     for (const auto& [args, action, complaint] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
         const TCommandLine commandLine = ParseCommandLine(args);
         EXPECT_EQ(commandLine.Action, action);
-        EXPECT_EQ(commandLine.Complaint, complaint);
+        EXPECT_EQ(ComplaintOf(commandLine), complaint);
     }
 }
 
@@ -71,17 +79,65 @@ TEST(CommandLine, TakesTheLanguageForOneRun) {
         {{"--lang", "en"}, TLanguage::English, ""},
         {{"--lang", "en", "--lang", "de"}, TLanguage::German, ""},
         {{"--render", "a.png", "--lang", "en"}, TLanguage::English, ""},
-        {{"--lang", "fr"}, std::nullopt, "--lang takes de or en"},
-        {{"--lang", "EN"}, std::nullopt, "--lang takes de or en"},
-        {{"--lang"}, std::nullopt, "--lang needs a value"},
+        {{"--lang", "fr"}, std::nullopt, "--lang nimmt de oder en"},
+        {{"--lang", "EN"}, std::nullopt, "--lang nimmt de oder en"},
+        {{"--lang"}, std::nullopt, "--lang braucht einen Wert"},
+        // A refused line keeps the language, to be refused in it.
+        {{"--frobnicate", "--lang", "en"}, TLanguage::English, "unbekannte Option '--frobnicate'"},
+        {{"--lang", "en", "--size", "0x0"},
+         TLanguage::English,
+         "--size nimmt BREITExH\u00D6HE, jede von 1 bis 10000"},
+        {{"--lang", "en", "--lang", "fr"}, TLanguage::English, "--lang nimmt de oder en"},
     };
     for (const auto& [args, language, complaint] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
         const TCommandLine commandLine = ParseCommandLine(args);
-        EXPECT_EQ(commandLine.Complaint, complaint);
-        if (complaint.empty()) {
-            EXPECT_EQ(commandLine.Language, language);
-        }
+        EXPECT_EQ(ComplaintOf(commandLine), complaint);
+        EXPECT_EQ(commandLine.Language, language);
+    }
+}
+
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG in this order; the first set and not empty counts.
+TEST(EnvironmentLanguage, IsEnglishWhereTheFirstVariableSetNamesEnglish) {
+    struct Case {
+        TLocaleVariables variables;
+        TLanguage language;
+    };
+    constexpr auto English = TLanguage::English;
+    constexpr auto German = TLanguage::German;
+    const Case cases[] = {
+        {{}, German},
+        {{.Lang = "en_US.UTF-8"}, English},
+        {{.Lang = "de_DE.UTF-8"}, German},
+        {{.Lang = "en"}, English},
+        {{.Lang = "en@quot"}, English},
+        {{.Lang = "C"}, German},
+        {{.Lang = "C.UTF-8"}, German},
+        {{.Lang = "POSIX"}, German},
+        {{.Lang = "eng"}, German},
+        {{.Lang = "es_ES"}, German},
+        {{.LcAll = "C", .Lang = "en_US.UTF-8"}, German},
+        {{.LcAll = "en_GB.UTF-8", .Lang = "de_DE.UTF-8"}, English},
+        {{.LcMessages = "en_GB", .Lang = "de_DE"}, English},
+        {{.LcAll = "de_AT", .LcMessages = "en_GB"}, German},
+        {{.Language = "en:de"}, English},
+        {{.Language = "de:en", .Lang = "en"}, German},
+        {{.Language = "en", .LcAll = "C"}, English},
+        // Empty is unset: the next variable counts, as does the next entry of LANGUAGE.
+        {{.Language = "", .Lang = "en_US.UTF-8"}, English},
+        {{.Language = "", .LcAll = "", .LcMessages = "", .Lang = ""}, German},
+        {{.Language = ":en", .Lang = "de"}, English},
+        {{.Language = ":", .Lang = "en"}, English},
+        {{.LcAll = "", .LcMessages = "en_IE.UTF-8", .Lang = "de"}, English},
+    };
+    for (const auto& [variables, language] : cases) {
+        const auto shown = [](const char* value) {
+            return value ? '"' + std::string(value) + '"' : "unset";
+        };
+        SCOPED_TRACE("LANGUAGE " + shown(variables.Language) + ", LC_ALL " +
+                     shown(variables.LcAll) + ", LC_MESSAGES " + shown(variables.LcMessages) +
+                     ", LANG " + shown(variables.Lang));
+        EXPECT_EQ(LanguageOf(variables), language);
     }
 }
 
@@ -94,7 +150,7 @@ struct TAnswer {
 TAnswer Answer(const TCommandLine& commandLine) {
     std::ostringstream out;
     std::ostringstream err;
-    const auto status = AnswerCommandLine(commandLine, out, err);
+    const auto status = AnswerCommandLine(commandLine, out, err, GermanText);
     return {status, out.str(), err.str()};
 }
 
@@ -105,25 +161,29 @@ TEST(CommandLine, StartsTheWindowWithoutAWord) {
 }
 
 TEST(CommandLine, AnswersHelpAndVersionOnStandardOutput) {
-    const TAnswer version = Answer({TAction::ShowVersion, ""});
+    const TAnswer version = Answer({TAction::ShowVersion});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "vellorind " + std::string(VellorindVersion) + "\n");
     EXPECT_EQ(version.err, "");
 
-    const TAnswer help = Answer({TAction::ShowHelp, ""});
+    const TAnswer help = Answer({TAction::ShowHelp});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: vellorind [OPTION]\n")) << help.out;
-    EXPECT_NE(help.out.find("\n  -h, --help      show this help"), std::string::npos) << help.out;
-    EXPECT_NE(help.out.find("\n      --version   show the version"), std::string::npos) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Aufruf: vellorind [OPTION]\n")) << help.out;
+    EXPECT_NE(help.out.find("\n  -h, --help      diese Hilfe zeigen"), std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("\n      --version   die Version zeigen"), std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("\n      --render DATEI  das Bild in DATEI"), std::string::npos)
+        << help.out;
     EXPECT_EQ(help.err, "");
 }
 
 TEST(CommandLine, RefusesWithTheComplaintOnStandardErrorAndStatus2) {
-    const TAnswer answer = Answer({TAction::Refuse, "unknown option '-x'"});
+    const TAnswer answer = Answer(ParseCommandLine(std::vector<std::string>{"-x"}));
     EXPECT_EQ(answer.status, 2);
     EXPECT_EQ(answer.out, "");
-    EXPECT_EQ(answer.err, "vellorind: unknown option '-x'\n"
-                          "Try 'vellorind --help' for more information.\n");
+    EXPECT_EQ(answer.err, "vellorind: unbekannte Option '-x'\n"
+                          "\u201Evellorind --help\u201C liefert weitere Informationen.\n");
 }
 
 // Takes nothing, as a full disk does.
@@ -137,8 +197,8 @@ TEST(CommandLine, ReportsAnAnswerThatCannotBeWritten) {
         FullOutput full;
         std::ostream out(&full);
         std::ostringstream err;
-        EXPECT_EQ(AnswerCommandLine({action, ""}, out, err), 1);
-        EXPECT_EQ(err.str(), "vellorind: cannot write the output\n");
+        EXPECT_EQ(AnswerCommandLine({action}, out, err, GermanText), 1);
+        EXPECT_EQ(err.str(), "vellorind: die Ausgabe kann nicht geschrieben werden\n");
     }
 }
 

@@ -1,6 +1,7 @@
 // The language of the program's texts: German as written in the sources, English from the
 // translation built into the program.
 #include "about.h"
+#include "locale_environment.h"
 #include "settings.h"
 #include "start_language.h"
 #include "translator.h"
@@ -33,25 +34,34 @@ TEST_F(Language, EnglishComesFromTheTranslationBuiltInAndGermanNeedsNone) {
     EXPECT_EQ(QCoreApplication::translate("Plot", slope), slope);
 }
 
-// --lang wins for its run; without it the window takes the remembered choice, while a picture
-// or a table drawn from the command line stays German whatever the window last showed.
+// --lang wins for its run; without it the window takes the remembered choice, while what runs
+// without a window takes the environment's, whatever the window last showed.
 TEST_F(Language, StartsInTheCommandLinesLanguageElseTheWindowsRememberedOne) {
     struct Case {
         std::vector<std::string> args;
+        const char* lang; // LANG, the only variable of the locale set
         TLanguage language;
     };
     const Case cases[] = {
-        {{}, TLanguage::English},
-        {{"--lang", "de"}, TLanguage::German},
-        {{"--render", "a.png"}, TLanguage::German},
-        {{"--render", "a.png", "--lang", "en"}, TLanguage::English},
+        {{}, "de_DE.UTF-8", TLanguage::English},
+        {{"--lang", "de"}, "en_US.UTF-8", TLanguage::German},
+        {{"--render", "a.png"}, "de_DE.UTF-8", TLanguage::German},
+        {{"--render", "a.png"}, "en_US.UTF-8", TLanguage::English},
+        {{"--table", "a.csv"}, "en_US.UTF-8", TLanguage::English},
+        {{"--help"}, "en_US.UTF-8", TLanguage::English},
+        {{"--frobnicate"}, "en_US.UTF-8", TLanguage::English},
+        {{"--version"}, "C.UTF-8", TLanguage::German},
+        {{"--render", "a.png", "--lang", "en"}, "de_DE.UTF-8", TLanguage::English},
+        {{"--render", "a.png", "--lang", "de"}, "en_US.UTF-8", TLanguage::German},
     };
     SaveLanguage(TLanguage::English);
-    for (const auto& [args, language] : cases) {
-        SCOPED_TRACE(testing::PrintToString(args));
+    for (const auto& [args, lang, language] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args) + " with LANG=" + lang);
+        const TLocaleEnvironment environment(lang);
         EXPECT_EQ(StartLanguage(ParseCommandLine(args)), language);
     }
     VellorindSettings().remove(QStringLiteral("language"));
+    const TLocaleEnvironment english("en_US.UTF-8");
     EXPECT_EQ(StartLanguage(ParseCommandLine({})), TLanguage::German) << "the first start";
 }
 

@@ -1,10 +1,13 @@
 // vellorind --render and --table: the picture without a window is the window's own picture for
-// the same inputs, and the table is the one the window saves.
+// the same inputs, the table is the one the window saves, and what the command line says is in
+// one language.
 #include "command_line.h"
 #include "extras_menu.h"
+#include "locale_environment.h"
 #include "panel.h"
 #include "render_command.h"
 #include "speed_button.h"
+#include "start_language.h"
 #include "track_bar.h"
 #include "translator.h"
 #include "window_fixture.h"
@@ -23,6 +26,13 @@ namespace {
 
 using TAction = TCommandLine::TAction;
 
+// The texts of a test in English, German again after it.
+class InEnglish : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(UseLanguage(TLanguage::English)); }
+    void TearDown() override { UseLanguage(TLanguage::German); }
+};
+
 TEST(RenderCommandLine, ReadsWhatToDraw) {
     const std::vector<std::string> args = {
         "--render",   "a.svg",    "--formula", "x^2",
@@ -30,7 +40,7 @@ TEST(RenderCommandLine, ReadsWhatToDraw) {
         "--scale",    "2.5",      "--show",    "fullcurvature,tangent,circle,gaps",
         "--grid",     "--no-axes"};
     const TCommandLine line = ParseCommandLine(args);
-    ASSERT_EQ(line.Action, TAction::Render) << line.Complaint;
+    ASSERT_EQ(line.Action, TAction::Render) << GermanText(line.Complaint);
     const TRenderRequest& r = line.Render;
     EXPECT_EQ(r.File, "a.svg");
     EXPECT_EQ(r.Formula, "x^2");
@@ -50,7 +60,7 @@ TEST(RenderCommandLine, ReadsWhatToDraw) {
     EXPECT_EQ(table.Render.Step, 0.5);
 }
 
-TEST(RenderCommandLine, RefusesBadValuesWithTheReason) {
+TEST_F(InEnglish, RefusesBadValuesWithTheReason) {
     const struct {
         std::vector<std::string> args;
         std::string complaint;
@@ -74,7 +84,7 @@ TEST(RenderCommandLine, RefusesBadValuesWithTheReason) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         const TCommandLine line = ParseCommandLine(c.args);
         EXPECT_EQ(line.Action, TAction::Refuse);
-        EXPECT_EQ(line.Complaint, c.complaint);
+        EXPECT_EQ(TranslatedMessage(line.Complaint), c.complaint);
     }
 }
 
@@ -133,7 +143,7 @@ TEST_F(RenderedAsTheWindow, APngAtScaleOneIsTheWindowsPicture) {
         SCOPED_TRACE(request.Formula);
         request.File = folder.filePath("picture.png").toStdString();
         std::ostringstream err;
-        ASSERT_EQ(RunRender({TAction::Render, "", request}, err), 0) << err.str();
+        ASSERT_EQ(RunRender({TAction::Render, {}, request}, err), 0) << err.str();
         SetUpWindowAs(request);
         EXPECT_EQ(
             QImage(QString::fromStdString(request.File)).convertToFormat(QImage::Format_RGB32),
@@ -150,7 +160,7 @@ TEST(RenderCommand, SaysWhenItCannotWriteOrKnowsNoSuchPicture) {
         std::string said;
         std::optional<double> step;
     } cases[] = {
-        {TAction::Render, "picture.jpg", 2, "name it *.png, *.svg or *.pdf"},
+        {TAction::Render, "picture.jpg", 2, "nenne die Datei *.png, *.svg oder *.pdf"},
         {TAction::Render, "no/folder/picture.png", 1, "kann nicht geschrieben werden"},
         {TAction::Table, "no/folder/table.csv", 1, "kann nicht geschrieben werden"},
         // Too many rows, or a step too small to move x: refused before anything is written.
@@ -165,21 +175,21 @@ TEST(RenderCommand, SaysWhenItCannotWriteOrKnowsNoSuchPicture) {
         request.File = folder.filePath(QString::fromStdString(c.file)).toStdString();
         request.Step = c.step;
         std::ostringstream err;
-        EXPECT_EQ(RunRender({c.action, "", request}, err), c.status);
+        EXPECT_EQ(RunRender({c.action, {}, request}, err), c.status);
         EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
         EXPECT_FALSE(QFile::exists(QString::fromStdString(request.File)));
     }
 }
 
 // A PNG beyond the pixel limit is refused in one line before anything is painted.
-TEST(RenderCommand, RefusesAPngBeyondThePixelLimit) {
+TEST_F(InEnglish, RefusesAPngBeyondThePixelLimit) {
     QTemporaryDir folder;
     TRenderRequest request;
     request.File = folder.filePath("poster.png").toStdString();
     request.Width = request.Height = 10000;
     request.Scale = 2;
     std::ostringstream err;
-    EXPECT_EQ(RunRender({TAction::Render, "", request}, err), 2);
+    EXPECT_EQ(RunRender({TAction::Render, {}, request}, err), 2);
     EXPECT_EQ(err.str(), "vellorind: a PNG of 20000 x 20000 pixels is more than the 64 million "
                          "pixels a picture may have: take a smaller --size or --scale\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(request.File)));
@@ -202,10 +212,61 @@ TEST(RenderCommand, WritesTheTableInTheLanguageInUse) {
         request.Formula = "INT(X)";
         request.File = folder.filePath("table.csv").toStdString();
         std::ostringstream err;
-        EXPECT_EQ(RunRender({TAction::Table, "", request}, err), 0) << err.str();
+        EXPECT_EQ(RunRender({TAction::Table, {}, request}, err), 0) << err.str();
         QFile file(QString::fromStdString(request.File));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().contains(rows));
+    }
+    UseLanguage(TLanguage::German);
+}
+
+// A refused command line and a file that cannot be written, each in its own run of the
+// program: both speak the language the run starts in, from --lang or else the environment.
+TEST(CommandLineLanguage, RefusesAndFailsToWriteInTheSameLanguage) {
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("no/folder/picture.png").toStdString();
+    const struct {
+        const char* lang;                 // LANG, the only variable of the locale set
+        std::vector<std::string> options; // after --render FILE
+        const char* refused;
+        const char* notWritten;
+    } cases[] = {
+        {"de_DE.UTF-8",
+         {},
+         "vellorind: unbekannte Option '-x'\n\u201Evellorind --help\u201C",
+         "vellorind: Die Datei \u201Epicture.png\u201C kann nicht geschrieben werden: "},
+        {"en_US.UTF-8",
+         {},
+         "vellorind: unknown option '-x'\nTry 'vellorind --help'",
+         "vellorind: The file \u201Cpicture.png\u201D cannot be written: "},
+        {"en_US.UTF-8",
+         {"--lang", "de"},
+         "vellorind: unbekannte Option '-x'",
+         "vellorind: Die Datei \u201Epicture.png\u201C kann nicht geschrieben werden: "},
+        {"C.UTF-8",
+         {"--lang", "en"},
+         "vellorind: unknown option '-x'",
+         "vellorind: The file \u201Cpicture.png\u201D cannot be written: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("LANG=") + c.lang + " " + testing::PrintToString(c.options));
+        const TLocaleEnvironment environment(c.lang);
+        std::vector<std::string> args = {"--render", file};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const TCommandLine render = ParseCommandLine(args);
+        args.push_back("-x");
+        const TCommandLine refused = ParseCommandLine(args);
+
+        ASSERT_TRUE(UseLanguage(StartLanguage(refused)));
+        std::ostringstream out;
+        std::ostringstream refusal;
+        EXPECT_EQ(AnswerCommandLine(refused, out, refusal, TranslatedMessage), 2);
+        ASSERT_TRUE(UseLanguage(StartLanguage(render)));
+        std::ostringstream failure;
+        EXPECT_EQ(RunRender(render, failure), 1);
+
+        EXPECT_TRUE(refusal.str().starts_with(c.refused)) << refusal.str();
+        EXPECT_TRUE(failure.str().starts_with(c.notWritten)) << failure.str();
     }
     UseLanguage(TLanguage::German);
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 struct TMessage {
-    const char* Context;  // of the translation
-    const char* Template; // UTF-8
+    const char* Context = "";  // of the translation
+    const char* Template = ""; // UTF-8
     std::vector<std::string> Arguments;
 };
 
