@@ -1,7 +1,9 @@
 #include "expr/diagnosis.h"
 
+#include "elementary_functions.h"
 #include "eval_context.h"
 #include "formula_advice.h"
+#include "keyword_routines.h"
 #include "keywords.h"
 #include "parser.h"
 #include "reading_log.h"
@@ -256,13 +258,91 @@ std::optional<TFormulaDiagnosis> FirstFault(const TReading& reading,
     return std::nullopt;
 }
 
+// A keyword that has a value only for some arguments: where, and how to say it has none.
+struct TLimitedKeyword {
+    int code;
+    bool (*defined)(double argument);
+    TDiagnosisKind outOfRange; // for a number written out where it has none
+    TDiagnosisKind range;      // for an argument that is no number written out
+};
+
+const TLimitedKeyword LimitedKeywords[] = {
+    {FunctionCode("TANH"), HyperbolicTangentDefined, TDiagnosisKind::TanhOutOfRange,
+     TDiagnosisKind::TanhRange},
+    {FunctionCode("COTH"), HyperbolicCotangentDefined, TDiagnosisKind::CothOutOfRange,
+     TDiagnosisKind::CothRange},
+    {FunctionCode("EULERPHI"), EulerPhiDefined, TDiagnosisKind::EulerPhiOutOfRange,
+     TDiagnosisKind::EulerPhiRange},
+};
+
+const TLimitedKeyword* LimitedKeyword(int code) {
+    const auto* found = std::ranges::find(LimitedKeywords, code, &TLimitedKeyword::code);
+    return found == std::end(LimitedKeywords) ? nullptr : found;
+}
+
+// Nothing in the program fills the auxiliary formulas: each of F1 to F5 reads an empty one.
+bool IsAuxFormula(int code) {
+    return code == FunctionCode("F1") || code == FunctionCode("F2") || code == FunctionCode("F3") ||
+           code == FunctionCode("F4") || code == FunctionCode("F5");
+}
+
+// The call's keyword, named as typed.
+TFormulaDiagnosis AtCall(const TReading& reading, const TKeywordCall& call, TDiagnosisKind kind) {
+    const auto letters =
+        static_cast<std::ptrdiff_t>(NameLetters(reading, call.at, call.end).size());
+    return {.kind = kind,
+            .position = TypedAt(reading, call.at),
+            .text = TypedSpan(reading, call.at, call.at + letters)};
+}
+
+std::optional<TFormulaDiagnosis> CallWithoutValue(const TReading& reading,
+                                                  const TKeywordCall& call) {
+    if (IsAuxFormula(call.code)) return AtCall(reading, call, TDiagnosisKind::EmptyAuxFormula);
+    const TLimitedKeyword* limited = LimitedKeyword(call.code);
+    if (limited && call.argument && !limited->defined(*call.argument))
+        return AtCall(reading, call, limited->outOfRange);
+    return std::nullopt;
+}
+
+using TCallDiagnosis = std::optional<TFormulaDiagnosis> (*)(const TReading& reading,
+                                                            const TKeywordCall& call);
+
+// The first call, in the order of the names, that `diagnosis` finds something in.
+std::optional<TFormulaDiagnosis> FirstCall(const TReading& reading, const TReadingLog& log,
+                                           TCallDiagnosis diagnosis) {
+    for (const TKeywordCall& call : log.calls) {
+        if (auto found = diagnosis(reading, call)) return found;
+    }
+    return std::nullopt;
+}
+
+std::optional<TFormulaDiagnosis> LimitedArgument(const TReading& reading,
+                                                 const TKeywordCall& call) {
+    const TLimitedKeyword* limited = LimitedKeyword(call.code);
+    if (!limited || call.argument) return std::nullopt;
+    return AtCall(reading, call, limited->range);
+}
+
+TReadingLog LogOf(const TReading& reading) {
+    TEvalContext context(reading.normalised);
+    TReadingLog log;
+    ParseExpression(context, log);
+    return log;
+}
+
 } // namespace
 
 std::optional<TFormulaDiagnosis> DiagnoseFormula(std::string_view text, std::u32string_view typed) {
     if (IsBlank(text)) return TFormulaDiagnosis{.kind = TDiagnosisKind::EmptyFormula};
     const TReading reading = ReadingOf(text, typed);
-    TEvalContext context(reading.normalised);
-    TReadingLog log;
-    ParseExpression(context, log);
-    return FirstFault(reading, log.events);
+    const TReadingLog log = LogOf(reading);
+    if (auto fault = FirstFault(reading, log.events)) return fault;
+    return FirstCall(reading, log, CallWithoutValue);
+}
+
+std::optional<TFormulaDiagnosis> ArgumentRangeNote(std::string_view text,
+                                                   std::u32string_view typed) {
+    if (IsBlank(text)) return std::nullopt;
+    const TReading reading = ReadingOf(text, typed);
+    return FirstCall(reading, LogOf(reading), LimitedArgument);
 }

@@ -127,14 +127,13 @@ double HyperbolicCosine(double v) {
 }
 
 double HyperbolicTangent(double v) {
-    if (std::fabs(v) < 50) return std::tanh(v);
+    if (HyperbolicTangentDefined(v)) return std::tanh(v);
     EvaluatorState.EvalStatus = esSyntax;
     return ValueLimit;
 }
 
 double HyperbolicCotangent(double v) {
-    const double t = std::tanh(v);
-    if (std::fabs(v) < 50 && t != 0) return static_cast<double>(1 / Real(t));
+    if (HyperbolicCotangentDefined(v)) return static_cast<double>(1 / Real(std::tanh(v)));
     EvaluatorState.EvalStatus = esSyntax;
     return ValueLimit;
 }
@@ -263,4 +262,13 @@ double WholePart(double v) {
 double DomainError() {
     EvaluatorState.EvalStatus = esDomain;
     return 0;
+}
+
+bool HyperbolicTangentDefined(double v) {
+    return std::fabs(v) < 50;
+}
+
+// tanh is 0 at 0 alone, where 1/tanh has no value.
+bool HyperbolicCotangentDefined(double v) {
+    return std::fabs(v) < 50 && std::tanh(v) != 0;
 }

@@ -31,6 +31,11 @@ double ApplyElementaryFunction(int functionCode, double v);
 // Failure of a built-in function: EvalStatus = esDomain; the function's result is 0.
 double DomainError();
 
+// Where TANH and COTH have a value: for an argument of magnitude below 50, and for COTH not 0.
+// Elsewhere they give ValueLimit with esSyntax.
+bool HyperbolicTangentDefined(double v);
+bool HyperbolicCotangentDefined(double v);
+
 // The integer part of "INT" and "[...]": truncation for v >= 0, (v - 1) truncated below,
 // so that [-2] is -3.
 double WholePart(double v);

@@ -26,6 +26,9 @@ double ExponentialIntegral(double x);
 // with no common factor, and 1 for n = 1); else 0 with esSyntax.
 double EulerPhi(double x);
 
+// True where EulerPhi has a value: x rounds to 1 to 10000.
+bool EulerPhiDefined(double x);
+
 // Draws once from RandomState: a real in [0, 1) for x = 0, else a whole number below
 // trunc(x) reduced to 32 bits. |x| >= 2^63 and NaN: 0 with esDomain.
 double MonteCarlo(double x);

@@ -6,22 +6,52 @@
 #include "eval_context.h"
 #include "parser.h"
 
+#include <cmath>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
+// A keyword applied to its argument.
+struct TKeywordCall {
+    std::ptrdiff_t at;              // where its name begins, 1-based
+    std::ptrdiff_t end;             // after its name and "(", as the KeywordName event has it
+    int code = 0;                   // FunctionCode
+    std::optional<double> argument; // where the reading tells it without evaluating
+};
+
 struct TReadingLog {
-    struct Value {};
+    // A number written out, a constant, or one of them in brackets, negated or as a magnitude:
+    // the values the reading tells without evaluating. Nothing for any other value.
+    struct Value {
+        std::optional<double> number;
+    };
 
     std::vector<TReadingEvent> events;
+    std::vector<TKeywordCall> calls;    // in the order of their names
+    std::vector<std::size_t> openCalls; // those whose argument is being read
 
-    void Notice(const TReadingEvent& event) { events.push_back(event); }
+    void Notice(const TReadingEvent& event) {
+        events.push_back(event);
+        if (event.kind != TReadingEvent::KeywordName) return;
+        openCalls.push_back(calls.size());
+        calls.push_back({event.at, event.end});
+    }
 
-    static Value Number(double) { return {}; }
+    static Value Number(double v) { return {v}; }
     static Value Load(TVariable) { return {}; }
     static void SyntaxError() {}
     static Value Failed() { return {}; }
-    static Value Negate(Value) { return {}; }
+    static Value Negate(Value v) { return {v.number ? std::optional(-*v.number) : std::nullopt}; }
     static Value WholePart(Value) { return {}; }
-    static Value Magnitude(Value) { return {}; }
+    static Value Magnitude(Value v) {
+        return {v.number ? std::optional(std::fabs(*v.number)) : std::nullopt};
+    }
     static Value Operator(unsigned char, Value, Value) { return {}; }
-    static Value Keyword(int, Value) { return {}; }
+    Value Keyword(int code, Value argument) {
+        TKeywordCall& call = calls[openCalls.back()];
+        openCalls.pop_back();
+        call.code = code;
+        call.argument = argument.number;
+        return {};
+    }
 };

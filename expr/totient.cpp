@@ -10,13 +10,18 @@ constexpr double TotientUpperLimit = 10000;
 
 } // namespace
 
-double EulerPhi(double x) {
+bool EulerPhiDefined(double x) {
     // Round half to even (the default rounding mode) before any conversion; NaN fails too.
     const double rounded = std::nearbyint(x);
-    if (!(rounded >= 1 && rounded <= TotientUpperLimit)) {
+    return rounded >= 1 && rounded <= TotientUpperLimit;
+}
+
+double EulerPhi(double x) {
+    if (!EulerPhiDefined(x)) {
         EvaluatorState.EvalStatus = esSyntax;
         return 0;
     }
+    const double rounded = std::nearbyint(x);
     // The count of 1 <= i < n (at least 1) sharing no factor with n is n times the product
     // of (1 - 1/p) over its prime factors p, taken exactly in integers.
     auto rest = static_cast<std::int32_t>(rounded);

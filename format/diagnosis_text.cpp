@@ -66,6 +66,29 @@ const TDiagnosisTemplates DiagnosisTemplates[] = {
     {TDiagnosisKind::TextCut,
      QT_TRANSLATE_NOOP("Diagnosis",
                        "Ab Stelle %2 wird die Formel nicht gelesen: nach „(-X^“ ist sie zu lang")},
+    {TDiagnosisKind::EmptyAuxFormula,
+     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nie einen Wert: die Hilfsformeln F1 "
+                                    "bis F5 sind immer leer")},
+    {TDiagnosisKind::TanhOutOfRange,
+     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nie einen Wert: TANH ist nur für "
+                                    "Argumente mit einem Betrag unter 50 definiert")},
+    {TDiagnosisKind::CothOutOfRange,
+     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nie einen Wert: COTH ist nur für "
+                                    "Argumente mit einem Betrag über 0 und unter 50 definiert")},
+    {TDiagnosisKind::EulerPhiOutOfRange,
+     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nie einen Wert: EULERPHI ist nur für "
+                                    "Argumente definiert, die gerundet 1 bis 10000 ergeben")},
+    {TDiagnosisKind::TanhRange,
+     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nicht immer einen Wert: TANH ist nur "
+                                    "für Argumente mit einem Betrag unter 50 definiert")},
+    {TDiagnosisKind::CothRange,
+     QT_TRANSLATE_NOOP("Diagnosis",
+                       "„%1“ an Stelle %2 hat nicht immer einen Wert: COTH ist nur für Argumente "
+                       "mit einem Betrag über 0 und unter 50 definiert")},
+    {TDiagnosisKind::EulerPhiRange,
+     QT_TRANSLATE_NOOP("Diagnosis",
+                       "„%1“ an Stelle %2 hat nicht immer einen Wert: EULERPHI ist nur für "
+                       "Argumente definiert, die gerundet 1 bis 10000 ergeben")},
 };
 
 const char* DiagnosisTemplate(const TFormulaDiagnosis& d) {

@@ -12,11 +12,19 @@
 
 namespace {
 
-// The formula's diagnosis, or that it has none; true if it has one.
+// The formula's diagnosis, or that it has none and, where one of its keywords has a value only
+// for some arguments, which; true if it has a diagnosis.
 bool WriteDiagnosis(const std::string& typed, std::ostream& out) {
-    const auto diagnosis = DiagnoseFormula(FormulaArgument(typed), TypedCharacters(typed));
-    out << (diagnosis ? GermanDiagnosisText(*diagnosis) : GermanSoundFormulaText()) << '\n';
-    return diagnosis.has_value();
+    const std::string formula = FormulaArgument(typed);
+    const std::u32string characters = TypedCharacters(typed);
+    if (const auto diagnosis = DiagnoseFormula(formula, characters)) {
+        out << GermanDiagnosisText(*diagnosis) << '\n';
+        return true;
+    }
+    out << GermanSoundFormulaText() << '\n';
+    if (const auto note = ArgumentRangeNote(formula, characters))
+        out << GermanDiagnosisText(*note) << '\n';
+    return false;
 }
 
 TSampleFailures Failures(const std::string& formula, const AbscissaRows& rows) {

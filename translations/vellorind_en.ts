@@ -285,6 +285,34 @@ German; the window keeps the language chosen in it.</translation>
         <source>„%1“ an Stelle %2 ist K0: K verschluckt das Zeichen danach – es gibt K0 bis K6</source>
         <translation>“%1” at position %2 is K0: K swallows the character after it – there are K0 to K6</translation>
     </message>
+    <message>
+        <source>„%1“ an Stelle %2 hat nie einen Wert: die Hilfsformeln F1 bis F5 sind immer leer</source>
+        <translation>“%1” at position %2 never has a value: the auxiliary formulas F1 to F5 are always empty</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 hat nie einen Wert: TANH ist nur für Argumente mit einem Betrag unter 50 definiert</source>
+        <translation>“%1” at position %2 never has a value: TANH is only defined for arguments of magnitude below 50</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 hat nie einen Wert: COTH ist nur für Argumente mit einem Betrag über 0 und unter 50 definiert</source>
+        <translation>“%1” at position %2 never has a value: COTH is only defined for arguments of magnitude above 0 and below 50</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 hat nie einen Wert: EULERPHI ist nur für Argumente definiert, die gerundet 1 bis 10000 ergeben</source>
+        <translation>“%1” at position %2 never has a value: EULERPHI is only defined for arguments that round to 1 to 10000</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 hat nicht immer einen Wert: TANH ist nur für Argumente mit einem Betrag unter 50 definiert</source>
+        <translation>“%1” at position %2 does not always have a value: TANH is only defined for arguments of magnitude below 50</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 hat nicht immer einen Wert: COTH ist nur für Argumente mit einem Betrag über 0 und unter 50 definiert</source>
+        <translation>“%1” at position %2 does not always have a value: COTH is only defined for arguments of magnitude above 0 and below 50</translation>
+    </message>
+    <message>
+        <source>„%1“ an Stelle %2 hat nicht immer einen Wert: EULERPHI ist nur für Argumente definiert, die gerundet 1 bis 10000 ergeben</source>
+        <translation>“%1” at position %2 does not always have a value: EULERPHI is only defined for arguments that round to 1 to 10000</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

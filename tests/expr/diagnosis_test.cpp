@@ -1,10 +1,12 @@
 // The diagnosis of a formula: what it finds, where, and that it reads as the evaluator does.
 #include "expr/diagnosis.h"
 #include "expr/fktint.h"
+#include "expr/sample_failures.h"
 #include "formula_advice.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -111,6 +113,28 @@ INSTANTIATE_TEST_SUITE_P(
                     DiagnosisCase{"SIN(X) )", U"", {K::SurplusBracket, 8, ")"}},
                     DiagnosisCase{"X|+1", U"", {K::SurplusBracket, 2, "|"}}));
 
+// A formula that reads as written, with a keyword that never has a value where it stands; a
+// fault in the reading comes first, and the first such keyword as typed.
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, FaultyFormulas,
+    testing::Values(DiagnosisCase{"F1(X)", U"", {K::EmptyAuxFormula, 1, "F1"}},
+                    DiagnosisCase{"X+F5(2)", U"", {K::EmptyAuxFormula, 3, "F5"}},
+                    DiagnosisCase{"F(X)", U"", {K::EmptyAuxFormula, 1, "F"}}, // F1
+                    DiagnosisCase{"SIN(F3(X))*2", U"", {K::EmptyAuxFormula, 5, "F3"}},
+                    DiagnosisCase{"F1(TANH(60))", U"", {K::EmptyAuxFormula, 1, "F1"}},
+                    DiagnosisCase{"TANH(60)", U"", {K::TanhOutOfRange, 1, "TANH"}},
+                    DiagnosisCase{"X*TANH(-50)", U"", {K::TanhOutOfRange, 3, "TANH"}},
+                    DiagnosisCase{"TANH(|-(50)|)", U"", {K::TanhOutOfRange, 1, "TANH"}},
+                    DiagnosisCase{" T A N H ( 60 )", U"", {K::TanhOutOfRange, 2, "T A N H"}},
+                    DiagnosisCase{"TANH(X)+COTH(0)", U"", {K::CothOutOfRange, 9, "COTH"}},
+                    DiagnosisCase{"COTH(-0,0)", U"", {K::CothOutOfRange, 1, "COTH"}},
+                    DiagnosisCase{"COTH(75", U"", {K::CothOutOfRange, 1, "COTH"}},
+                    DiagnosisCase{"EULERPHI(0)", U"", {K::EulerPhiOutOfRange, 1, "EULERPHI"}},
+                    DiagnosisCase{"EULERPHI(0,5)", U"", {K::EulerPhiOutOfRange, 1, "EULERPHI"}},
+                    DiagnosisCase{"EULERPHI(10000.6)", U"", {K::EulerPhiOutOfRange, 1, "EULERPHI"}},
+                    DiagnosisCase{"EU(-PI)", U"", {K::EulerPhiOutOfRange, 1, "EU"}},
+                    DiagnosisCase{"TANH(60)+2X", U"", {K::MissingOperator, 11, "X", "2"}}));
+
 // Blanks, decimal commas and the zeros put before a leading sign and into "(-X^" move the
 // positions of the text read against the text typed.
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +189,14 @@ TEST(DiagnoseFormula, FindsNothingWhereTheEvaluatorReadsWhatIsWritten) {
                                  "SIN(X)^2",
                                  "2^3^2",
                                  "12-3-4",
-                                 "X*(X+1"};
+                                 "X*(X+1",
+                                 "TANH(X)",
+                                 "TANH(-49,9)",
+                                 "COTH(X)",
+                                 "COTH(PI)",
+                                 "EULERPHI(0,6)",
+                                 "EULERPHI(10000,5)",
+                                 "EULERPHI(X*1000)"};
     for (const auto& formula : sound) {
         SCOPED_TRACE(formula);
         EXPECT_FALSE(DiagnoseFormula(formula).has_value());
@@ -175,10 +206,10 @@ TEST(DiagnoseFormula, FindsNothingWhereTheEvaluatorReadsWhatIsWritten) {
     }
 }
 
-// Formulas of a few characters from an alphabet that makes every kind of fault. It lacks F, H
-// and U: the auxiliary formulas, TANH, COTH and EULERPHI give esSyntax for some values.
+// Formulas of a few characters from an alphabet that makes every kind of fault. It lacks H and
+// U: TANH, COTH and EULERPHI give esSyntax for some values of their arguments only.
 std::string RandomFormula(std::uint32_t& state) {
-    constexpr std::string_view alphabet = "X12.,(+-*/^)[]|SINCOTAWEXPLGKRQ;?$ \xC9\xB7\xE9";
+    constexpr std::string_view alphabet = "X12.,(+-*/^)[]|SINCOTAWEXPLGKRQF;?$ \xC9\xB7\xE9";
     const auto next = [&state] {
         state = state * 1664525u + 1013904223u;
         return state >> 8;
@@ -212,6 +243,80 @@ TEST(DiagnoseFormula, LeavesTheEvaluatorsStateAlone) {
     EXPECT_TRUE(EvaluatorState == before);
     EXPECT_EQ(EvaluatorState.EvalStatus, esDomain);
     EXPECT_EQ(EvaluatorState.ParamP, 7);
+}
+
+TEST(ArgumentRangeNote, NamesTheFirstKeywordWhoseArgumentMayLeaveItsRange) {
+    struct Case {
+        std::string formula;
+        std::optional<TFormulaDiagnosis> expected;
+    };
+    const Case cases[] = {
+        {"TANH(X)", TFormulaDiagnosis{K::TanhRange, 1, "TANH"}},
+        {"2*COTH(X-1)", TFormulaDiagnosis{K::CothRange, 3, "COTH"}},
+        {"EULERPHI(X*100)", TFormulaDiagnosis{K::EulerPhiRange, 1, "EULERPHI"}},
+        {"TANH(1)+EU(X)", TFormulaDiagnosis{K::EulerPhiRange, 9, "EU"}},
+        {"TANH(EXP(1))", TFormulaDiagnosis{K::TanhRange, 1, "TANH"}}, // no number written out
+        {"TANH(P)", TFormulaDiagnosis{K::TanhRange, 1, "TANH"}},
+        {"COTH(60)+TANH(X)", TFormulaDiagnosis{K::TanhRange, 10, "TANH"}},
+        {"TANH(1)", std::nullopt},
+        {"COTH(-PI)", std::nullopt},
+        {"EULERPHI(K2)", std::nullopt},
+        {"SIN(X)", std::nullopt},
+        {"F1(X)", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [formula, expected] : cases) {
+        SCOPED_TRACE(formula);
+        const auto note = ArgumentRangeNote(formula);
+        ASSERT_EQ(note.has_value(), expected.has_value());
+        if (!note) continue;
+        EXPECT_EQ(static_cast<int>(note->kind), static_cast<int>(expected->kind));
+        EXPECT_EQ(note->position, expected->position);
+        EXPECT_EQ(note->text, expected->text);
+    }
+}
+
+bool NeverHasAValue(TDiagnosisKind kind) {
+    return kind == K::EmptyAuxFormula || kind == K::TanhOutOfRange || kind == K::CothOutOfRange ||
+           kind == K::EulerPhiOutOfRange;
+}
+
+// Formulas of the keywords that fail for some arguments, with numbers within and beyond their
+// ranges; no keyword that marks a step, which would overwrite esSyntax.
+std::string RandomKeywordFormula(std::uint32_t& state) {
+    constexpr std::string_view tokens[] = {"TANH(", "COTH(", "EULERPHI(", "F2(", "X",     "-",
+                                           "0",     "1",     "0,5",       "60",  "10001", "PI",
+                                           "K2",    ")",     "+",         "*",   "/",     "|"};
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    std::string formula;
+    for (auto count = 1 + next() % 10; count > 0; --count)
+        formula += tokens[next() % std::size(tokens)];
+    return formula;
+}
+
+// A formula without diagnosis or note has a value wherever its reading does, and one with a
+// keyword that never has a value has none anywhere.
+TEST(DiagnoseFormula, SaysWhereAKeywordLeavesTheFormulaWithoutValue) {
+    std::uint32_t state = 1618;
+    for (int i = 0; i < 20000; ++i) {
+        const auto formula = RandomKeywordFormula(state);
+        const auto diagnosis = DiagnoseFormula(formula);
+        const bool noted = ArgumentRangeNote(formula).has_value();
+        for (const double x : {-40.0, -1.5, 0.0, 0.5, 2.5, 49.99}) {
+            ResetEvaluatorState();
+            EvaluateFormula(formula, x);
+            const TEvalStatus status = EvaluatorState.EvalStatus;
+            if (!diagnosis && !noted) {
+                EXPECT_NE(status, esSyntax) << '"' << formula << "\" at x = " << x;
+            }
+            if (diagnosis && NeverHasAValue(diagnosis->kind)) {
+                EXPECT_TRUE(IsFailure(status)) << '"' << formula << "\" at x = " << x;
+            }
+        }
+    }
 }
 
 TEST(WithoutExponent, WritesTheNumberOutOrAsAPowerOfTen) {

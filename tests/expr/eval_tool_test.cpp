@@ -424,6 +424,22 @@ TEST(EvalTool, CheckPrintsTheDiagnosisAndExits1ForAFault) {
         {{"--check", "INT(X)+SQRT(X)", "--range", "0", "2", "0.25"},
          0,
          "Die Formel ist in Ordnung\n"},
+        // F1 to F5 never have a value; TANH of X has one only while |X| < 50.
+        {{"--check", "F2(X)"},
+         1,
+         "\u201EF2\u201C an Stelle 1 hat nie einen Wert: die Hilfsformeln F1 bis F5 sind immer "
+         "leer\n"},
+        {{"--check", "tanh(x)"},
+         0,
+         "Die Formel ist in Ordnung\n"
+         "\u201ETANH\u201C an Stelle 1 hat nicht immer einen Wert: TANH ist nur f\u00FCr "
+         "Argumente mit einem Betrag unter 50 definiert\n"},
+        {{"--check", "TANH(X)", "--range", "0", "100", "25"},
+         1,
+         "Die Formel ist in Ordnung\n"
+         "\u201ETANH\u201C an Stelle 1 hat nicht immer einen Wert: TANH ist nur f\u00FCr "
+         "Argumente mit einem Betrag unter 50 definiert\n"
+         "f ist f\u00FCr 60 % der x nicht definiert (z. B. x = 50)\n"},
     };
     for (const auto& [args, exitStatus, out] : cases) {
         SCOPED_TRACE(args[1]);

@@ -60,12 +60,49 @@ TEST(GermanDiagnosisText, NamesTheFaultWhereItWasTyped) {
         {std::string(300, '(') + "X", U"",
          "Zu tief geschachtelt: ab \u201E(\u201C an Stelle 257 wird die Formel nicht gelesen"},
         {"", U"", "Die Formel ist leer"},
+        // What the program does with F1 to F5 and a number outside a keyword's range.
+        {"F1(X)", U"",
+         "\u201EF1\u201C an Stelle 1 hat nie einen Wert: die Hilfsformeln F1 bis F5 sind immer "
+         "leer"},
+        {"TANH(60)", U"",
+         "\u201ETANH\u201C an Stelle 1 hat nie einen Wert: TANH ist nur f\u00FCr Argumente mit "
+         "einem Betrag unter 50 definiert"},
+        {"COTH(0)", U"",
+         "\u201ECOTH\u201C an Stelle 1 hat nie einen Wert: COTH ist nur f\u00FCr Argumente mit "
+         "einem Betrag \u00FCber 0 und unter 50 definiert"},
+        {"EU(0)", U"",
+         "\u201EEU\u201C an Stelle 1 hat nie einen Wert: EULERPHI ist nur f\u00FCr Argumente "
+         "definiert, die gerundet 1 bis 10000 ergeben"},
     };
     for (const auto& [formula, typed, message] : cases) {
         SCOPED_TRACE(formula.substr(0, 20));
         const auto diagnosis = DiagnoseFormula(formula, typed);
         ASSERT_TRUE(diagnosis.has_value());
         EXPECT_EQ(GermanDiagnosisText(*diagnosis), message);
+    }
+}
+
+TEST(GermanDiagnosisText, SaysWhereAKeywordHasNoValueForSomeArguments) {
+    struct Case {
+        std::string formula;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"TANH(X)",
+         "\u201ETANH\u201C an Stelle 1 hat nicht immer einen Wert: TANH ist nur f\u00FCr "
+         "Argumente mit einem Betrag unter 50 definiert"},
+        {"X*COTH(X)",
+         "\u201ECOTH\u201C an Stelle 3 hat nicht immer einen Wert: COTH ist nur f\u00FCr "
+         "Argumente mit einem Betrag \u00FCber 0 und unter 50 definiert"},
+        {"EULERPHI(X)",
+         "\u201EEULERPHI\u201C an Stelle 1 hat nicht immer einen Wert: EULERPHI ist nur "
+         "f\u00FCr Argumente definiert, die gerundet 1 bis 10000 ergeben"},
+    };
+    for (const auto& [formula, message] : cases) {
+        SCOPED_TRACE(formula);
+        const auto note = ArgumentRangeNote(formula);
+        ASSERT_TRUE(note.has_value());
+        EXPECT_EQ(GermanDiagnosisText(*note), message);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// What is wrong with a formula, found by reading it the way the evaluator does. It evaluates
-// nothing: EvalStatus, ParamP and the random numbers stay as they are. The messages for the
-// user are in format/diagnosis_text.h.
+// What is wrong with a formula, found by reading it the way the evaluator does, and which of
+// its keywords have a value only for some arguments. It evaluates nothing: EvalStatus, ParamP
+// and the random numbers stay as they are. The messages for the user are in
+// format/diagnosis_text.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,16 @@ enum class TDiagnosisKind : std::uint8_t {
     SurplusBracket,         // `text` closes no bracket; the rest is not read
     TooDeep,                // brackets nested deeper than the evaluator reads; the rest is not
     TextCut,                // the text is not read on from here: it is too long after a "(-X^"
+    // A keyword `text` that never has a value where it stands (esSyntax):
+    EmptyAuxFormula,    // F1 to F5, the auxiliary formulas, which nothing in the program fills
+    TanhOutOfRange,     // TANH of a number of magnitude 50 or more
+    CothOutOfRange,     // COTH of 0 or of a number of magnitude 50 or more
+    EulerPhiOutOfRange, // EULERPHI of a number that does not round to 1 to 10000
+    // Notes, no faults (ArgumentRangeNote): a keyword `text` of an argument that is no number
+    // written out, which has a value only where the argument stays in the range above.
+    TanhRange,
+    CothRange,
+    EulerPhiRange,
 };
 
 struct TFormulaDiagnosis {
@@ -45,5 +56,15 @@ struct TFormulaDiagnosis {
 // any other and needs no final one, so "X+" reads as X and "(X+1" as X+1. Such a text is
 // diagnosed where the evaluator reads something other than what is written (a last "+" or an
 // unmatched ")"), and left alone where it reads what is meant (a missing ")").
+//
+// A text that reads as written is diagnosed at the first keyword that never has a value there:
+// F1 to F5, or TANH, COTH or EULERPHI of a number written out (a constant, in brackets or
+// negated too) outside the range where they have one.
 std::optional<TFormulaDiagnosis> DiagnoseFormula(std::string_view text,
                                                  std::u32string_view typed = {});
+
+// The first TANH, COTH or EULERPHI of `text` whose argument is no number written out: the
+// formula has a value only for the x where that argument stays in the keyword's range. Nothing
+// if there is none. A note for a formula that DiagnoseFormula finds nothing wrong with.
+std::optional<TFormulaDiagnosis> ArgumentRangeNote(std::string_view text,
+                                                   std::u32string_view typed = {});

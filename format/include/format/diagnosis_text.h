@@ -9,7 +9,8 @@
 #include <optional>
 #include <string>
 
-// "Unbekanntes Zeichen „%1“ an Stelle %2 – für %1 schreibe %3" with "π", "1" and "PI"
+// "Unbekanntes Zeichen „%1“ an Stelle %2 – für %1 schreibe %3" with "π", "1" and "PI"; a
+// note of ArgumentRangeNote alike.
 TMessage DiagnosisMessage(const TFormulaDiagnosis& diagnosis);
 
 // "Die Formel ist in Ordnung": a formula without diagnosis.
