@@ -1,12 +1,8 @@
 #include "table_export.h"
 
 #include "graph/picture_files.h"
-#include "graph/value_table.h"
 
-#include <QFutureWatcher>
-#include <QProgressDialog>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -27,8 +23,15 @@ std::optional<std::string> TableCsv(const TPassInputs& inputs, std::optional<dou
 
 TTableExport::TTableExport(QWidget& window, const TPassInputs& inputs, std::optional<double> step,
                            const QString& fileName)
-    : QObject(&window), progress_(std::make_shared<TTableProgress>()),
-      dialog_(new QProgressDialog(&window)), poll_(new QTimer(this)) {
+    : QObject(&window), fileName_(fileName), dialog_(new QProgressDialog(&window)),
+      poll_(new QTimer(this)), thread_([this, inputs, step] {
+          std::optional<std::string> csv = TableCsv(inputs, step, progress_);
+          {
+              const std::lock_guard lock(csvMutex_);
+              csv_ = std::move(csv);
+          }
+          QMetaObject::invokeMethod(this, "WriteTable", Qt::QueuedConnection);
+      }) {
     dialog_->setWindowModality(Qt::NonModal);
     dialog_->setWindowTitle(tr("Wertetabelle speichern"));
     dialog_->setLabelText(tr("Die Wertetabelle wird berechnet …"));
@@ -37,33 +40,31 @@ TTableExport::TTableExport(QWidget& window, const TPassInputs& inputs, std::opti
     dialog_->setMinimumDuration(ShowProgressAfterMs);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
-    connect(dialog_, &QProgressDialog::canceled, this, [this] {
-        progress_->Cancel = true;
-        deleteLater();
-    });
+    dialog_->setValue(0); // shows it once the minimum duration has passed
+    connect(dialog_, &QProgressDialog::canceled, this, &QObject::deleteLater);
     connect(poll_, &QTimer::timeout, this, &TTableExport::ShowProgress);
     poll_->start(PollMs);
-    dialog_->setValue(0); // shows it once the minimum duration has passed
-
-    using TWatcher = QFutureWatcher<std::optional<std::string>>;
-    auto* watcher = new TWatcher(this);
-    connect(watcher, &TWatcher::finished, this, [this, watcher, fileName] {
-        const std::optional<std::string> csv = watcher->result();
-        if (csv) emit Finished(SaveBytes(QByteArray::fromStdString(*csv), fileName));
-        deleteLater();
-    });
-    watcher->setFuture(QtConcurrent::run(
-        [inputs, step, progress = progress_] { return TableCsv(inputs, step, *progress); }));
 }
 
 TTableExport::~TTableExport() {
-    progress_->Cancel = true;
+    progress_.Cancel = true;
+    thread_.join();
     delete dialog_.data();
 }
 
+void TTableExport::WriteTable() {
+    std::optional<std::string> csv;
+    {
+        const std::lock_guard lock(csvMutex_);
+        csv = std::move(csv_);
+    }
+    if (csv) emit Finished(SaveBytes(QByteArray::fromStdString(*csv), fileName_));
+    deleteLater();
+}
+
 void TTableExport::ShowProgress() {
-    const std::size_t rows = progress_->Rows;
+    const std::size_t rows = progress_.Rows;
     if (rows == 0) return;
-    const auto done = static_cast<double>(progress_->RowsDone) / static_cast<double>(rows);
+    const auto done = static_cast<double>(progress_.RowsDone) / static_cast<double>(rows);
     dialog_->setValue(static_cast<int>(done * (ProgressSteps - 1)));
 }

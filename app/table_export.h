@@ -1,20 +1,23 @@
 #pragma once
-// A value table made away from the window and then written to a file. It shows a progress bar
-// with "Abbrechen" once it has run half a second; the window stays usable meanwhile, and its
-// passes go on between the table's turns. Deleting the export (closing the window) cancels it.
+// A value table made on a thread of its own and then written to a file. It shows a progress
+// bar with "Abbrechen" once it has run half a second; the window stays usable meanwhile, and
+// its passes go on between the table's turns. Deleting the export (closing the window) cancels
+// it and waits the few milliseconds its thread takes to give up.
 
 #include "graph/pass_inputs.h"
+#include "graph/value_table.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QString>
-#include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
 
 class QTimer;
 class QWidget;
-struct TTableProgress;
 
 class TTableExport : public QObject {
     Q_OBJECT
@@ -32,8 +35,15 @@ class TTableExport : public QObject {
 
   private:
     void ShowProgress();
+    // On the window's thread once the table's thread is done. By name, so that no functor is
+    // shared with Qt's code (ThreadSanitizer sees our own lock instead).
+    Q_INVOKABLE void WriteTable();
 
-    std::shared_ptr<TTableProgress> progress_; // shared with the thread that makes the table
-    QPointer<QProgressDialog> dialog_;         // the window may have deleted it first
+    QString fileName_;
+    TTableProgress progress_;
+    std::mutex csvMutex_;
+    std::optional<std::string> csv_;   // the finished table; nothing when cancelled
+    QPointer<QProgressDialog> dialog_; // the window may have deleted it first
     QTimer* poll_;
+    std::thread thread_; // last, so that it starts once everything it uses is there
 };
