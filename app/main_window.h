@@ -4,6 +4,7 @@
 
 #include "graph/pass_inputs.h"
 #include "graph/pass_worker.h"
+#include "pass_mailbox.h"
 #include "run_state.h"
 
 #include <QElapsedTimer>
@@ -172,6 +173,7 @@ class TFInter : public QWidget {
     void ShowAnimationButton();
     void StartPassWorker();
     // Takes the picture and the points of a completed pass, on the user-interface thread.
+    Q_INVOKABLE void ShowMailedPass();
     void ShowPass(TPassResult result);
     void PaintPlot(QPainter& screen) const;
     void ShowBusy(bool busy);
@@ -191,5 +193,6 @@ class TFInter : public QWidget {
     QTimer* busyTimer_ = nullptr;     // shows the cue once a wait has lasted long enough
     QTimer* busyHideTimer_ = nullptr; // hides it once it has been up long enough
     QElapsedTimer busyShownFor_;
-    std::unique_ptr<TPassWorker> passWorker_;
+    TPassMailbox passMailbox_;
+    std::unique_ptr<TPassWorker> passWorker_; // after the mailbox it fills
 };

@@ -30,9 +30,9 @@ void TFInter::StartPassWorker() {
     busyHideTimer_->setSingleShot(true);
     connect(busyHideTimer_, &QTimer::timeout, this, &TFInter::UpdateBusyCue);
     passWorker_ = std::make_unique<TPassWorker>([this](TPassResult result) {
-        QMetaObject::invokeMethod(
-            this, [this, result = std::move(result)]() mutable { ShowPass(std::move(result)); },
-            Qt::QueuedConnection);
+        passMailbox_.Put(std::move(result));
+        // By name: a functor's storage would be shared with Qt's uninstrumented code.
+        QMetaObject::invokeMethod(this, "ShowMailedPass", Qt::QueuedConnection);
     });
 }
 
@@ -44,6 +44,10 @@ void TFInter::Darstellung() {
                           .Serial = requestedSerial_,
                           .Scale = PaintBox1->devicePixelRatioF()});
     if (!busy_ && !busyTimer_->isActive()) busyTimer_->start();
+}
+
+void TFInter::ShowMailedPass() {
+    ShowPass(passMailbox_.Take());
 }
 
 // The result is the window's own from here on: the picture's steps move, not copied again.
