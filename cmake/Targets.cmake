@@ -9,10 +9,9 @@ function(vellorind_target_options target)
     if(VELLORIND_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
-    if(VELLORIND_SANITIZE)
-        target_compile_options(${target} PRIVATE ${VELLORIND_SANITIZER_FLAGS})
-        target_link_options(${target} PRIVATE ${VELLORIND_SANITIZER_FLAGS})
-    endif()
+    vellorind_sanitizer_flags(sanitizers)
+    target_compile_options(${target} PRIVATE ${sanitizers})
+    target_link_options(${target} PRIVATE ${sanitizers})
 endfunction()
 
 # A static library of one folder. Its public headers live in include/<folder>/ and are
