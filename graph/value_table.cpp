@@ -71,10 +71,13 @@ std::vector<double> Abscissas(const TPassInputs& inputs, std::optional<double> s
     return xs;
 }
 
-std::string Number(double value) {
+// Short, as a message quotes a number, with the decimal mark of the language in use.
+std::string Number(double value, char decimalMark) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    std::string number = text;
+    std::replace(number.begin(), number.end(), '.', decimalMark);
+    return number;
 }
 
 std::string Field(double value, char decimalMark) {
@@ -136,12 +139,20 @@ std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> ste
     const TColumns columns = ColumnsOf(inputs);
     if (!step || columns.Width == 0 || !(*step > 0)) return {};
     const double widest = std::max(std::fabs(columns.First), std::fabs(columns.Last));
-    const std::string range = "x = " + Number(columns.First) + " to " + Number(columns.Last);
+    const auto number = [&](double value) { return Number(value, inputs.DecimalMark); };
     if (widest + *step == widest)
-        return "--step " + Number(*step) + " is too small to move x from " + range;
+        return TranslatedText(
+            {"CommandLine",
+             QT_TRANSLATE_NOOP("CommandLine",
+                               "--step %1 ist zu klein, um x von x = %2 bis %3 zu bewegen"),
+             {number(*step), number(columns.First), number(columns.Last)}});
     if ((columns.Last - columns.First) / *step >= MostValueRows)
-        return "--step " + Number(*step) + " makes more than " + std::to_string(MostValueRows) +
-               " rows from " + range;
+        return TranslatedText(
+            {"CommandLine",
+             QT_TRANSLATE_NOOP("CommandLine",
+                               "--step %1 ergibt mehr als %2 Zeilen von x = %3 bis %4"),
+             {number(*step), std::to_string(MostValueRows), number(columns.First),
+              number(columns.Last)}});
     return {};
 }
 

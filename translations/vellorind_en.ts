@@ -186,6 +186,14 @@ German; the window keeps the language chosen in it.</translation>
         <source>ein PNG von %1 x %2 Pixeln ist mehr als die %3 Millionen Pixel, die ein Bild haben darf: nimm ein kleineres --size oder --scale</source>
         <translation>a PNG of %1 x %2 pixels is more than the %3 million pixels a picture may have: take a smaller --size or --scale</translation>
     </message>
+    <message>
+        <source>--step %1 ist zu klein, um x von x = %2 bis %3 zu bewegen</source>
+        <translation>--step %1 is too small to move x from x = %2 to %3</translation>
+    </message>
+    <message>
+        <source>--step %1 ergibt mehr als %2 Zeilen von x = %3 bis %4</source>
+        <translation>--step %1 makes more than %2 rows from x = %3 to %4</translation>
+    </message>
 </context>
 <context>
     <name>Diagnosis</name>

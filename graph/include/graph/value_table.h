@@ -39,7 +39,8 @@ std::optional<std::vector<TValueRow>>
 ValueTable(const TPassInputs& inputs, std::optional<double> step, TTableProgress& progress);
 
 // Why the table of the plot `inputs` describe in steps of `step` cannot be made whole, for the
-// command line: a step too small to move x, or more rows than MostValueRows. Empty when it can.
+// command line, in the language in use: a step too small to move x, or more rows than
+// MostValueRows. Empty when it can.
 std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> step);
 
 // UTF-8 with a byte-order mark and a header line, empty fields for values that are no number,
