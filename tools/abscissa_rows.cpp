@@ -2,14 +2,13 @@
 
 #include "eval_modes.h"
 #include "eval_tool.h"
+#include "expr/table_rows.h"
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace {
-
-// Most rows a run may have.
-constexpr double MaxRows = 1e6;
 
 // FROM, TO and STEP as numbers, or why one of them is none.
 std::variant<std::array<double, 3>, std::string> ReadRange(std::span<const std::string> range) {
@@ -31,7 +30,8 @@ std::variant<AbscissaRows, std::string> RowsBetween(double from, double to, doub
     const double span = (to - from) / step;
     if (!(span >= 0)) return "STEP does not lead from FROM to TO";
     const double lastRow = std::floor(span + 1e-9);
-    if (!(lastRow < MaxRows)) return "too many rows (at most 1000000)";
+    if (!(lastRow < static_cast<double>(MostValueRows)))
+        return "too many rows (at most " + std::to_string(MostValueRows) + ")";
     return AbscissaRows{from, step, lastRow};
 }
 

@@ -3,6 +3,7 @@
 // is like at x, as a spreadsheet reads them.
 
 #include "expr/curve_analysis.h"
+#include "expr/table_rows.h"
 #include "graph/pass_inputs.h"
 
 #include <atomic>
@@ -18,9 +19,6 @@ struct TValueRow {
     double Kappa = 0; // f'' / (1 + f'^2)^(3/2) from the same derivatives; NaN likewise
     TPointKind Status = TPointKind::Smooth; // what f is like at x
 };
-
-// Rows of a table beyond this are not made: a step too small for the plot asks for them.
-inline constexpr std::size_t MostValueRows = 1000000;
 
 // How far a table has come, for a progress bar on another thread, and its cancel flag.
 struct TTableProgress {
