@@ -14,7 +14,6 @@
 namespace {
 
 using TAction = TCommandLine::TAction;
-using TBackground = TRenderRequest::TBackground;
 
 constexpr const char* Context = "CommandLine"; // as the texts below are marked
 
@@ -55,7 +54,7 @@ TComplaint SetPosition(TCommandLine& commandLine, std::string_view value) {
     if (!position || *position < -500 || *position > 500)
         return Said(
             QT_TRANSLATE_NOOP("CommandLine", "--position nimmt eine ganze Zahl von -500 bis 500"));
-    commandLine.Render.Position = *position;
+    commandLine.Render.Plot.TrackPos1 = *position;
     return {};
 }
 
@@ -67,8 +66,8 @@ TComplaint SetSize(TCommandLine& commandLine, std::string_view value) {
     if (!width || !height || *width < 1 || *height < 1 || *width > 10000 || *height > 10000)
         return Said(
             QT_TRANSLATE_NOOP("CommandLine", "--size nimmt BREITExHÖHE, jede von 1 bis 10000"));
-    commandLine.Render.Width = *width;
-    commandLine.Render.Height = *height;
+    commandLine.Render.Plot.Width = *width;
+    commandLine.Render.Plot.Height = *height;
     return {};
 }
 
@@ -95,25 +94,32 @@ TComplaint SetLanguage(TCommandLine& commandLine, std::string_view value) {
     return {};
 }
 
+// --grid, --paper and --plain: the last of them counts.
+TComplaint SetBackground(TCommandLine& commandLine, bool grid, bool graphPaper) {
+    commandLine.Render.Plot.GridShown = grid;
+    commandLine.Render.Plot.GraphPaperShown = graphPaper;
+    return {};
+}
+
 // The names of --show and the switches they set.
 struct TShowName {
     std::string_view Name;
-    bool TRenderRequest::*Switch;
+    bool TPassInputs::*Switch;
 };
 
 constexpr TShowName ShowNames[] = {
-    {"curvature", &TRenderRequest::Curvature},
-    {"fullcurvature", &TRenderRequest::FullCurvature},
-    {"results", &TRenderRequest::Results},
-    {"tangent", &TRenderRequest::Tangent},
-    {"circle", &TRenderRequest::Circle},
-    {"normal", &TRenderRequest::Normal},
-    {"inflections", &TRenderRequest::Inflections},
-    {"gaps", &TRenderRequest::Gaps},
+    {"curvature", &TPassInputs::CurvatureShown},
+    {"fullcurvature", &TPassInputs::FullCurvatureShown},
+    {"results", &TPassInputs::ResultsShown},
+    {"tangent", &TPassInputs::TangentShown},
+    {"circle", &TPassInputs::OsculatingCircleShown},
+    {"normal", &TPassInputs::NormalShown},
+    {"inflections", &TPassInputs::CurvaturePointsShown},
+    {"gaps", &TPassInputs::GapsShown},
 };
 
 TComplaint SetShown(TCommandLine& commandLine, std::string_view value) {
-    TRenderRequest& render = commandLine.Render;
+    TPassInputs& render = commandLine.Render.Plot;
     for (const TShowName& name : ShowNames)
         render.*name.Switch = false;
     while (!value.empty()) {
@@ -171,19 +177,15 @@ constexpr TOption Options[] = {
      SetShown},
     {"--grid", "", "",
      QT_TRANSLATE_NOOP("CommandLine", "ein punktiertes Gitter statt Millimeterpapier"),
-     [](TCommandLine& c, std::string_view) {
-         return c.Render.Background = TBackground::Grid, TComplaint();
-     }},
+     [](TCommandLine& c, std::string_view) { return SetBackground(c, true, false); }},
     {"--paper", "", "", QT_TRANSLATE_NOOP("CommandLine", "Millimeterpapier (die Vorgabe)"),
-     [](TCommandLine& c, std::string_view) {
-         return c.Render.Background = TBackground::Paper, TComplaint();
-     }},
+     [](TCommandLine& c, std::string_view) { return SetBackground(c, false, true); }},
     {"--plain", "", "", QT_TRANSLATE_NOOP("CommandLine", "weder Gitter noch Millimeterpapier"),
-     [](TCommandLine& c, std::string_view) {
-         return c.Render.Background = TBackground::Plain, TComplaint();
-     }},
+     [](TCommandLine& c, std::string_view) { return SetBackground(c, false, false); }},
     {"--no-axes", "", "", QT_TRANSLATE_NOOP("CommandLine", "keine Koordinatenachsen"),
-     [](TCommandLine& c, std::string_view) { return c.Render.Axes = false, TComplaint(); }},
+     [](TCommandLine& c, std::string_view) {
+         return c.Render.Plot.AxesShown = false, TComplaint();
+     }},
     {"--step", "", QT_TRANSLATE_NOOP("CommandLine", "S"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "Zeilen der Wertetabelle im Abstand S in x (Vorgabe: jede Spalte)"),

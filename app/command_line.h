@@ -6,6 +6,7 @@
 // (format/message_template.h), put into the run's language as they are written.
 
 #include "format/message_template.h"
+#include "graph/pass_inputs.h"
 #include "language.h"
 
 #include <iosfwd>
@@ -16,25 +17,17 @@
 // A picture or a value table to make without a window, as the built-in configuration starts
 // unless the options say otherwise.
 struct TRenderRequest {
-    enum class TBackground { Paper, Grid, Plain };
-
     std::string File;
     std::string Formula = "X*SIN(X+1)"; // UTF-8, as typed
-    int Position = 0;                   // TrackPos1
-    int Width = 826;                    // of the plot, in pixels
-    int Height = 672;
-    double Scale = 1; // of a PNG
-    bool Curvature = true;
-    bool FullCurvature = false;
-    bool Results = false;
-    bool Tangent = false;
-    bool Circle = false;
-    bool Normal = false;
-    bool Inflections = false;
-    bool Gaps = false;
-    TBackground Background = TBackground::Paper;
-    bool Axes = true;
-    std::optional<double> Step; // of a value table; none: every column
+    double Scale = 1;                   // of a PNG
+    std::optional<double> Step;         // of a value table; none: every column
+    // What to draw, as the window's controls would set it; the formula goes in when drawn.
+    TPassInputs Plot{.TrackPos1 = 0,
+                     .CurvatureShown = true,
+                     .GraphPaperShown = true,
+                     .AxesShown = true,
+                     .Width = 826,
+                     .Height = 672};
 };
 
 // What the command line asks of the program.

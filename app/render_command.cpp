@@ -17,8 +17,6 @@
 
 namespace {
 
-using TBackground = TRenderRequest::TBackground;
-
 int Failed(std::ostream& err, int status, const QString& why) {
     err << "vellorind: " << why.toStdString() << '\n';
     return status;
@@ -33,16 +31,16 @@ int RenderPicture(const TRenderRequest& request, std::ostream& err) {
                                                   "die Bildart von %1 ist unbekannt: nenne die "
                                                   "Datei *.png, *.svg oder *.pdf")
                           .arg(QString::fromStdString(Quoted(request.File))));
-    const double pixels =
-        std::round(request.Width * request.Scale) * std::round(request.Height * request.Scale);
+    const double pixels = std::round(request.Plot.Width * request.Scale) *
+                          std::round(request.Plot.Height * request.Scale);
     if (*format == TPictureFormat::Png && pixels > MostPicturePixels)
         return Failed(err, 2,
                       QCoreApplication::translate("CommandLine",
                                                   "ein PNG von %1 x %2 Pixeln ist mehr als die %3 "
                                                   "Millionen Pixel, die ein Bild haben darf: "
                                                   "nimm ein kleineres --size oder --scale")
-                          .arg(std::round(request.Width * request.Scale))
-                          .arg(std::round(request.Height * request.Scale))
+                          .arg(std::round(request.Plot.Width * request.Scale))
+                          .arg(std::round(request.Plot.Height * request.Scale))
                           .arg(MostPicturePixels / 1e6));
     TPlotPicture picture;
     TPlotRunState state;
@@ -66,24 +64,12 @@ int RenderTable(const TRenderRequest& request, std::ostream& err) {
 
 TPassInputs RenderInputs(const TRenderRequest& request) {
     const QString formula = UpperCasedFormula(QString::fromStdString(request.Formula));
-    return TPassInputs{.Formula = ToCp1252(formula),
-                       .Typed = TypedCharacters(formula),
-                       .TrackPos1 = request.Position,
-                       .CB1Checked = request.Curvature,
-                       .CB2Checked = request.FullCurvature,
-                       .CB3Checked = request.Results,
-                       .CB4Checked = request.Tangent,
-                       .GridShown = request.Background == TBackground::Grid,
-                       .GraphPaperShown = request.Background == TBackground::Paper,
-                       .AxesShown = request.Axes,
-                       .OsculatingCircleShown = request.Circle,
-                       .NormalShown = request.Normal,
-                       .CurvaturePointsShown = request.Inflections,
-                       .GapsShown = request.Gaps,
-                       .Width = request.Width,
-                       .Height = request.Height,
-                       .ScaleFactor = std::min(request.Width, request.Height) / 400.0,
-                       .DecimalMark = DecimalMarkOf(CurrentLanguage())};
+    TPassInputs inputs = request.Plot;
+    inputs.Formula = ToCp1252(formula);
+    inputs.Typed = TypedCharacters(formula);
+    inputs.ScaleFactor = std::min(inputs.Width, inputs.Height) / 400.0;
+    inputs.DecimalMark = DecimalMarkOf(CurrentLanguage());
+    return inputs;
 }
 
 int RunRender(const TCommandLine& commandLine, std::ostream& err) {

@@ -189,9 +189,10 @@ void DrawGraph(TPlotContext& context) {
 }
 
 void DrawCurvature(TPlotContext& context) {
-    if (!context.CB1 && !context.CB2) return;
+    if (!context.Inputs.CurvatureShown && !context.Inputs.FullCurvatureShown) return;
     const std::string_view formula = context.Inputs.Formula;
-    const int lastColumn = context.CB2 ? context.W : context.OriginColumn + context.TrackPos1;
+    const int lastColumn =
+        context.Inputs.FullCurvatureShown ? context.W : context.OriginColumn + context.TrackPos1;
     context.Canvas.SetPen(QColor(255, 0, 0));
     const auto kappa = [&](int column) {
         const double curvature = CurvatureAt(context, formula, column).Kappa;

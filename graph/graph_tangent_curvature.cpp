@@ -94,7 +94,7 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     // With the gaps left out, A or B where f fails gives no tangent and no slope.
     const bool noTangent = context.Inputs.GapsShown && (ab.failedAtA || ab.failedAtB);
     context.Canvas.SetPen(QColor(0, 128, 0));
-    if (context.CB4 && !noTangent) {
+    if (context.Inputs.TangentShown && !noTangent) {
         const double columnA = context.OriginRow + context.TrackPos1;
         DrawLineAcrossPlot(context, columnA, ab.rhoA, columnA + 1, ab.rhoB);
     }
@@ -104,7 +104,7 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     const TTangentAtA tangent = TangentAtA(context, ab);
     if (noTangent) {
         context.Canvas.TextOut({10, 28}, QString::fromStdString(NoTangentText(context, ab)));
-    } else if (context.CB3) {
+    } else if (context.Inputs.ResultsShown) {
         DrawResults(context, tangent);
     }
     DrawExtras(context, {.Column = context.OriginColumn + context.TrackPos1,

@@ -21,11 +21,7 @@ struct TPlotContext {
     int H = 0;
     int OriginRow = 0;
     int OriginColumn = 0;
-    int TrackPos1 = 0; // limited to the pixel range
-    bool CB1 = false;
-    bool CB2 = false;
-    bool CB3 = false;
-    bool CB4 = false;
+    int TrackPos1 = 0;                         // limited to the pixel range
     const std::atomic<bool>* Cancel = nullptr; // raised: the pass gives up at its next column
     TPassSamples* Samples = nullptr;           // kept only with the gaps left out
     TPassReport* Report = nullptr;             // what the extras found, when asked for

@@ -21,7 +21,7 @@ inline TPassInputs FullPass(std::string formula, int width, int height) {
     TPassInputs inputs;
     inputs.Formula = std::move(formula);
     inputs.TrackPos1 = 25;
-    inputs.CB1Checked = inputs.CB2Checked = inputs.CB3Checked = inputs.CB4Checked = true;
+    inputs.CurvatureShown = inputs.FullCurvatureShown = inputs.ResultsShown = inputs.TangentShown = true;
     inputs.GraphPaperShown = true;
     inputs.AxesShown = true;
     inputs.Width = width;

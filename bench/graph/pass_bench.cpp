@@ -87,7 +87,7 @@ benchmark::internal::Benchmark* RegisterPass(const std::string& name, const std:
 // The window's start (CB1 checked, A at 0) at the given size.
 TPassInputs BuiltInPass(const std::string& formula, int width, int height) {
     TPassInputs inputs = FullPass(formula, width, height);
-    inputs.CB2Checked = inputs.CB3Checked = inputs.CB4Checked = false;
+    inputs.FullCurvatureShown = inputs.ResultsShown = inputs.TangentShown = false;
     inputs.TrackPos1 = 0;
     return inputs;
 }

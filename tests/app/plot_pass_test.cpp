@@ -18,7 +18,7 @@ namespace {
 TPassInputs BuiltInInputs() {
     return TPassInputs{.Formula = "X*SIN(X+1)",
                        .TrackPos1 = 0,
-                       .CB1Checked = true,
+                       .CurvatureShown = true,
                        .GraphPaperShown = true,
                        .AxesShown = true,
                        .Width = 826,
@@ -69,10 +69,10 @@ struct TControlCase {
 TEST_F(PlotPass, EveryControlReachesThePassInOnePass) {
     const TControlCase cases[] = {
         {"CB1 off", [](TFInter& w) { w.CB1->click(); },
-         [](TPassInputs& i) { i.CB1Checked = false; }, 1},
-        {"CB2", [](TFInter& w) { w.CB2->click(); }, [](TPassInputs& i) { i.CB2Checked = true; }, 1},
-        {"CB3", [](TFInter& w) { w.CB3->click(); }, [](TPassInputs& i) { i.CB3Checked = true; }, 1},
-        {"CB4", [](TFInter& w) { w.CB4->click(); }, [](TPassInputs& i) { i.CB4Checked = true; }, 1},
+         [](TPassInputs& i) { i.CurvatureShown = false; }, 1},
+        {"CB2", [](TFInter& w) { w.CB2->click(); }, [](TPassInputs& i) { i.FullCurvatureShown = true; }, 1},
+        {"CB3", [](TFInter& w) { w.CB3->click(); }, [](TPassInputs& i) { i.ResultsShown = true; }, 1},
+        {"CB4", [](TFInter& w) { w.CB4->click(); }, [](TPassInputs& i) { i.TangentShown = true; }, 1},
         {"grid button", [](TFInter& w) { w.S10->click(); },
          [](TPassInputs& i) {
              i.GridShown = true;

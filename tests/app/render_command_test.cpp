@@ -44,15 +44,16 @@ TEST(RenderCommandLine, ReadsWhatToDraw) {
     const TRenderRequest& r = line.Render;
     EXPECT_EQ(r.File, "a.svg");
     EXPECT_EQ(r.Formula, "x^2");
-    EXPECT_EQ(r.Position, -120);
-    EXPECT_EQ(r.Width, 300);
-    EXPECT_EQ(r.Height, 200);
+    EXPECT_EQ(r.Plot.TrackPos1, -120);
+    EXPECT_EQ(r.Plot.Width, 300);
+    EXPECT_EQ(r.Plot.Height, 200);
     EXPECT_EQ(r.Scale, 2.5);
-    EXPECT_FALSE(r.Curvature);
-    EXPECT_TRUE(r.FullCurvature && r.Tangent && r.Circle && r.Gaps);
-    EXPECT_FALSE(r.Results || r.Normal || r.Inflections);
-    EXPECT_EQ(r.Background, TRenderRequest::TBackground::Grid);
-    EXPECT_FALSE(r.Axes);
+    EXPECT_FALSE(r.Plot.CurvatureShown);
+    EXPECT_TRUE(r.Plot.FullCurvatureShown && r.Plot.TangentShown && r.Plot.OsculatingCircleShown &&
+                r.Plot.GapsShown);
+    EXPECT_FALSE(r.Plot.ResultsShown || r.Plot.NormalShown || r.Plot.CurvaturePointsShown);
+    EXPECT_TRUE(r.Plot.GridShown && !r.Plot.GraphPaperShown);
+    EXPECT_FALSE(r.Plot.AxesShown);
 
     const TCommandLine table =
         ParseCommandLine(std::vector<std::string>{"--table", "t.csv", "--step", "0.5"});
@@ -96,24 +97,25 @@ class RenderedAsTheWindow : public WindowTest {
         window = std::make_unique<TFInter>();
         window->show();
         AwaitPicture();
-        const QSize grow(r.Width - window->P12->width(), r.Height - window->P12->height());
+        const QSize grow(r.Plot.Width - window->P12->width(),
+                         r.Plot.Height - window->P12->height());
         window->resize(window->size() + grow);
         QApplication::processEvents();
         window->E1->setText(QString::fromStdString(r.Formula));
-        window->CB1->setChecked(r.Curvature);
-        window->CB2->setChecked(r.FullCurvature);
-        window->CB3->setChecked(r.Results);
-        window->CB4->setChecked(r.Tangent);
-        if (r.Background == TRenderRequest::TBackground::Grid) window->S10->click();
-        if (r.Background == TRenderRequest::TBackground::Plain) window->S16->click();
-        if (!r.Axes) window->SpeedButton1->click();
+        window->CB1->setChecked(r.Plot.CurvatureShown);
+        window->CB2->setChecked(r.Plot.FullCurvatureShown);
+        window->CB3->setChecked(r.Plot.ResultsShown);
+        window->CB4->setChecked(r.Plot.TangentShown);
+        if (r.Plot.GridShown) window->S10->click();
+        if (!r.Plot.GridShown && !r.Plot.GraphPaperShown) window->S16->click();
+        if (!r.Plot.AxesShown) window->SpeedButton1->click();
         TExtras extras;
-        extras.OsculatingCircle = r.Circle;
-        extras.Normal = r.Normal;
-        extras.CurvaturePoints = r.Inflections;
-        extras.Gaps = r.Gaps;
+        extras.OsculatingCircle = r.Plot.OsculatingCircleShown;
+        extras.Normal = r.Plot.NormalShown;
+        extras.CurvaturePoints = r.Plot.CurvaturePointsShown;
+        extras.Gaps = r.Plot.GapsShown;
         window->ExtrasMenu->SetExtras(extras);
-        window->TB1->SetPosition(r.Position);
+        window->TB1->SetPosition(r.Plot.TrackPos1);
         window->D1->click();
         AwaitPicture();
     }
@@ -125,26 +127,30 @@ class RenderedAsTheWindow : public WindowTest {
 TEST_F(RenderedAsTheWindow, APngAtScaleOneIsTheWindowsPicture) {
     TRenderRequest tangent;
     tangent.Formula = "x^3-x";
-    tangent.Position = 40;
-    tangent.Results = tangent.Tangent = true;
+    tangent.Plot.TrackPos1 = 40;
+    tangent.Plot.ResultsShown = tangent.Plot.TangentShown = true;
     TRenderRequest extras;
     extras.Formula = "LN(X)";
-    extras.Position = 75;
-    extras.Curvature = false;
-    extras.FullCurvature = extras.Circle = extras.Normal = extras.Inflections = extras.Gaps = true;
-    extras.Background = TRenderRequest::TBackground::Grid;
+    extras.Plot.TrackPos1 = 75;
+    extras.Plot.CurvatureShown = false;
+    extras.Plot.FullCurvatureShown = extras.Plot.OsculatingCircleShown = extras.Plot.NormalShown =
+        extras.Plot.CurvaturePointsShown = extras.Plot.GapsShown = true;
+    extras.Plot.GridShown = true;
+    extras.Plot.GraphPaperShown = false;
     TRenderRequest plain;
     plain.Formula = "2X";
-    plain.Background = TRenderRequest::TBackground::Plain;
-    plain.Axes = false;
-    plain.Width = 700;
-    plain.Height = 600;
+    plain.Plot.GraphPaperShown = false;
+    plain.Plot.AxesShown = false;
+    plain.Plot.Width = 700;
+    plain.Plot.Height = 600;
     for (TRenderRequest request : {TRenderRequest{}, tangent, extras, plain}) {
         SCOPED_TRACE(request.Formula);
         request.File = folder.filePath("picture.png").toStdString();
         std::ostringstream err;
         ASSERT_EQ(RunRender({TAction::Render, {}, request}, err), 0) << err.str();
         SetUpWindowAs(request);
+        EXPECT_TRUE(window->PassInputs() == RenderInputs(request))
+            << "the same record, filled alike";
         EXPECT_EQ(
             QImage(QString::fromStdString(request.File)).convertToFormat(QImage::Format_RGB32),
             window->OffscreenBitmap);
@@ -186,7 +192,7 @@ TEST_F(InEnglish, RefusesAPngBeyondThePixelLimit) {
     QTemporaryDir folder;
     TRenderRequest request;
     request.File = folder.filePath("poster.png").toStdString();
-    request.Width = request.Height = 10000;
+    request.Plot.Width = request.Plot.Height = 10000;
     request.Scale = 2;
     std::ostringstream err;
     EXPECT_EQ(RunRender({TAction::Render, {}, request}, err), 2);

@@ -116,7 +116,7 @@ TEST(DiagnosisLine, ComesUnderTheExtrasAndIsCutAtThePlotsWidth) {
 TEST(Readouts, SayNichtDefiniertForValuesThatAreNoNumbers) {
     // Minus a number too long for a double: minus infinity, which no limit holds back.
     TPassInputs inputs = WithFormula("0-1" + std::string(400, '0'));
-    inputs.CB3Checked = true;
+    inputs.ResultsShown = true;
     const TDiagnosedPass pass = Draw(inputs);
     std::vector<std::string> texts;
     for (const TTextLine& line : pass.texts)

@@ -53,9 +53,9 @@ TEST_P(EvaluationOrder, GraphThenCurvatureThenAAndB) {
     const OrderCase& c = GetParam();
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "MCARLO(0)*X";
-    inputs.CB1Checked = c.cb1;
-    inputs.CB2Checked = c.cb2;
-    inputs.CB3Checked = inputs.CB4Checked = true;
+    inputs.CurvatureShown = c.cb1;
+    inputs.FullCurvatureShown = c.cb2;
+    inputs.ResultsShown = inputs.TangentShown = true;
     inputs.TrackPos1 = c.trackPos1;
     EvaluationLog log;
     RenderPass(inputs, log.Evaluator());
@@ -97,7 +97,7 @@ class MarginRule : public testing::TestWithParam<MarginCase> {};
 
 TEST_P(MarginRule, LiftsThePenAtTheColumn) {
     TPassInputs inputs = BuiltInInputs();
-    inputs.CB1Checked = false;
+    inputs.CurvatureShown = false;
     inputs.GraphPaperShown = inputs.AxesShown = false;
     const double value = GetParam().value;
     const TRenderedPass pass = RenderPass(inputs, [value](std::string_view, double x) {
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MarginRule, SamplesJustInsideTheMarginAreJoined) {
     TPassInputs inputs = BuiltInInputs();
-    inputs.CB1Checked = false;
+    inputs.CurvatureShown = false;
     inputs.GraphPaperShown = inputs.AxesShown = false;
     // Column 600 at row 672 + 100 is joined, so the steep line down from row 286 shows.
     const TRenderedPass pass = RenderPass(inputs, [](std::string_view, double x) {
@@ -141,7 +141,7 @@ class Curvature : public testing::Test {
     TPassInputs Inputs(const char* formula, bool fullWidth) {
         TPassInputs inputs = BuiltInInputs();
         inputs.Formula = formula;
-        inputs.CB2Checked = fullWidth;
+        inputs.FullCurvatureShown = fullWidth;
         inputs.GraphPaperShown = false;
         return inputs;
     }
@@ -175,9 +175,9 @@ TEST_F(Curvature, OfAStraightLineRunsAlongTheXAxis) {
 // The pass with the result lines must equal the pass without them with the expected
 // texts written over it.
 void ExpectResultTexts(TPassInputs inputs, const char* slope, const char* equation) {
-    inputs.CB3Checked = true;
+    inputs.ResultsShown = true;
     const TRenderedPass withResults = RenderPass(inputs);
-    inputs.CB3Checked = false;
+    inputs.ResultsShown = false;
     TRenderedPass expected = RenderPass(inputs);
     {
         PlotCanvas canvas(expected.image);
@@ -190,7 +190,7 @@ void ExpectResultTexts(TPassInputs inputs, const char* slope, const char* equati
 
 TEST(Results, BuiltInFormulaAtTheOrigin) {
     TPassInputs inputs = BuiltInInputs();
-    inputs.CB4Checked = true;
+    inputs.TangentShown = true;
     ExpectResultTexts(inputs, "Anstieg der Tangente = 0,85", "Tangente y = 0,85 x +0");
 }
 
@@ -204,7 +204,7 @@ TEST(Results, NegativeInterceptKeepsItsOwnSign) {
 TEST(EmptyFormula, EverythingLiesOnTheXAxis) {
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "";
-    inputs.CB4Checked = true;
+    inputs.TangentShown = true;
     const TRenderedPass pass = RenderPass(inputs);
     for (int x = 0; x < 826; ++x)
         if (x < 380 || x > 392) {
@@ -216,7 +216,7 @@ TEST(EmptyFormula, EverythingLiesOnTheXAxis) {
 
 TEST(Tangent, TouchesTheGraphAtA) {
     TPassInputs inputs = BuiltInInputs();
-    inputs.CB4Checked = true;
+    inputs.TangentShown = true;
     const TRenderedPass pass = RenderPass(inputs);
     // y = 0.8521 x: one unit right of A the tangent is 42.6 pixels up.
     EXPECT_GT(CountColorInRect(pass.image, QRect(436, 292, 1, 3), TangentGreen), 0);
@@ -236,8 +236,8 @@ TEST_P(TangentCorner, OnlyTouchingCornersDrawsNothing) {
     TPassInputs inputs = BuiltInInputs();
     inputs.Width = inputs.Height = 400;
     inputs.ScaleFactor = 1;
-    inputs.CB1Checked = false;
-    inputs.CB4Checked = true;
+    inputs.CurvatureShown = false;
+    inputs.TangentShown = true;
     const double c = GetParam().intercept;
     const TRenderedPass pass =
         RenderPass(inputs, [c](std::string_view, double x) { return x + c; });
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TangentCorner,
 
 TEST(Tangent, UndefinedAtADrawsNothing) {
     TPassInputs inputs = BuiltInInputs();
-    inputs.CB3Checked = inputs.CB4Checked = true;
+    inputs.ResultsShown = inputs.TangentShown = true;
     const TRenderedPass pass = RenderPass(
         inputs, [](std::string_view, double) { return std::numeric_limits<double>::quiet_NaN(); });
     EXPECT_EQ(CountColorInRect(pass.image, pass.image.rect(), TangentGreen), 0);
@@ -262,7 +262,7 @@ TEST(Tangent, UndefinedAtADrawsNothing) {
 TEST(FormulaLine, ShowsWindows1252Characters) {
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "3\xB7X+\xC9";
-    inputs.CB1Checked = inputs.GraphPaperShown = inputs.AxesShown = false;
+    inputs.CurvatureShown = inputs.GraphPaperShown = inputs.AxesShown = false;
     const TRenderedPass pass = RenderPass(inputs, Constant(ValueLimit));
     QImage expected(826, 672, QImage::Format_RGB32);
     expected.fill(Qt::white);
@@ -304,7 +304,7 @@ TEST_P(ExtremeInputs, PassRunsThrough) {
     inputs.Height = c.height;
     inputs.ScaleFactor = c.scaleFactor;
     inputs.TrackPos1 = c.trackPos1;
-    inputs.GridShown = inputs.CB2Checked = inputs.CB3Checked = inputs.CB4Checked = true;
+    inputs.GridShown = inputs.FullCurvatureShown = inputs.ResultsShown = inputs.TangentShown = true;
     const TRenderedPass pass = RenderPass(inputs, [](std::string_view, double x) { return x * x; });
     EXPECT_EQ(pass.state.LastPointIndex, 1);
     EXPECT_LE(std::abs(pass.state.Points[1].y), 100000);

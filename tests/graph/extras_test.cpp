@@ -36,7 +36,7 @@ TExtrasPass RunWithExtras(const std::string& formula, int trackPos1, int shown) 
     inputs.NormalShown = (shown & Normal) != 0;
     inputs.CurvaturePointsShown = (shown & Points) != 0;
     inputs.GapsShown = (shown & Gaps) != 0;
-    inputs.CB4Checked = true;
+    inputs.TangentShown = true;
     TPicturePass drawn = RenderPicture(inputs);
     QImage image = PictureImage(drawn.picture);
     return {std::move(drawn.picture), std::move(image), std::move(drawn.report)};
@@ -358,7 +358,7 @@ TEST(Extras, OffDrawTheDesignedPlotAndEachOnAddsToIt) {
     EXPECT_EQ(designed, RenderPass([] {
                             TPassInputs inputs = BuiltInInputs();
                             inputs.TrackPos1 = 25;
-                            inputs.CB4Checked = true;
+                            inputs.TangentShown = true;
                             return inputs;
                         }())
                             .image);

@@ -21,7 +21,7 @@ namespace {
 TPassInputs SlowInputs(std::size_t length) {
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = SlowFormula(length);
-    inputs.CB2Checked = true;
+    inputs.FullCurvatureShown = true;
     return inputs;
 }
 
@@ -39,7 +39,7 @@ TEST(PassCancellation, AnUncancelledPassIsThePlainPass) {
         SCOPED_TRACE(formula);
         TPassInputs inputs = BuiltInInputs();
         inputs.Formula = formula;
-        inputs.CB3Checked = inputs.CB4Checked = true;
+        inputs.ResultsShown = inputs.TangentShown = true;
         StartingState();
         const TRenderedPass plain = RenderPass(inputs);
         const TEvaluatorState afterPlain = SnapshotEvaluatorState();
@@ -125,7 +125,7 @@ TEST_F(PassWorker, TheLatestRequestWinsAndItsPictureIsTheFreshPass) {
     for (std::uint64_t serial = 2; serial <= 20; ++serial) {
         TPassInputs inputs = BuiltInInputs();
         inputs.TrackPos1 = static_cast<int>(serial) * 10;
-        inputs.CB4Checked = serial % 2 == 0;
+        inputs.TangentShown = serial % 2 == 0;
         inputs.Width = 600 + static_cast<int>(serial);
         worker.Request(Request(inputs, serial));
     }
@@ -137,7 +137,7 @@ TEST_F(PassWorker, TheLatestRequestWinsAndItsPictureIsTheFreshPass) {
 
     TPassInputs final = BuiltInInputs();
     final.TrackPos1 = 200;
-    final.CB4Checked = true;
+    final.TangentShown = true;
     final.Width = 620;
     const TRenderedPass fresh = RenderPass(final);
     EXPECT_EQ(last.Bitmap, fresh.image);

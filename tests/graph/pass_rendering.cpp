@@ -9,7 +9,7 @@
 TPassInputs BuiltInInputs() {
     TPassInputs inputs;
     inputs.Formula = "X*SIN(X+1)";
-    inputs.CB1Checked = true;
+    inputs.CurvatureShown = true;
     inputs.GraphPaperShown = true;
     inputs.AxesShown = true;
     inputs.Width = 826;

@@ -34,8 +34,8 @@ TPassInputs AllShown(const TPlotCase& c) {
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = c.formula;
     inputs.TrackPos1 = c.trackPos1;
-    inputs.CB3Checked = true;
-    inputs.CB4Checked = true;
+    inputs.ResultsShown = true;
+    inputs.TangentShown = true;
     inputs.OsculatingCircleShown = true;
     inputs.NormalShown = true;
     inputs.CurvaturePointsShown = true;

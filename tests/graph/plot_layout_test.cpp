@@ -10,7 +10,7 @@ namespace {
 
 TPassInputs LayoutInputs() {
     TPassInputs inputs = BuiltInInputs();
-    inputs.CB1Checked = false;
+    inputs.CurvatureShown = false;
     return inputs;
 }
 

@@ -75,8 +75,8 @@ TEST_P(SampleReuse, GivesThePictureAndStateOfEvaluatingInOrder) {
     inputs.Width = c.width;
     inputs.Height = c.height;
     inputs.ScaleFactor = std::min(c.width, c.height) / 400.0;
-    inputs.CB2Checked = c.fullWidth;
-    inputs.CB3Checked = inputs.CB4Checked = true;
+    inputs.FullCurvatureShown = c.fullWidth;
+    inputs.ResultsShown = inputs.TangentShown = true;
     inputs.TrackPos1 = c.trackPos1;
     const Outcome inOrder = Render(inputs, TSampling::InOrder);
     const Outcome reused = Render(inputs, std::nullopt);
@@ -140,7 +140,7 @@ TEST(SampleMemo, EvaluatesAnewWhereAColumnIsFull) {
 TEST(SampleReuse, EvaluatesEachAbscissaOnceAndThenAAndB) {
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "X*X";
-    inputs.CB2Checked = true;
+    inputs.FullCurvatureShown = true;
     inputs.TrackPos1 = 25;
     EvaluationLog inOrder;
     RenderPass(inputs, inOrder.Evaluator(), TSampling::InOrder);

@@ -1,6 +1,6 @@
 #pragma once
-// What a drawing pass is made from (the window's controls and run state, copied into plain
-// records), what it writes back, and where it takes the values of f from.
+// What a drawing pass is made from (what the window's controls or the command line ask for,
+// in a plain record), what it gives back, and where it takes the values of f from.
 
 #include "graph/plot_points.h"
 
@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-// The window's state a pass reads.
+// What a pass draws, as the window's controls or the command line set it.
 struct TPassInputs {
-    std::string Formula;  // text of E1, Windows-1252
-    std::u32string Typed; // the same as typed, one character for each byte, for messages
-    int TrackPos1 = 0;    // abscissa of A in 1/50 units
-    bool CB1Checked = false;
-    bool CB2Checked = false;
-    bool CB3Checked = false;
-    bool CB4Checked = false;
+    std::string Formula;             // text of E1, Windows-1252
+    std::u32string Typed;            // the same as typed, one character for each byte, for messages
+    int TrackPos1 = 0;               // abscissa of A in 1/50 units
+    bool CurvatureShown = false;     // the curvature from the left edge to A (CB1)
+    bool FullCurvatureShown = false; // the curvature over the whole width (CB2)
+    bool ResultsShown = false;       // the readouts at A (CB3)
+    bool TangentShown = false;       // the tangent at A (CB4)
     bool GridShown = false;
     bool GraphPaperShown = false;
     bool AxesShown = false;
@@ -32,6 +32,8 @@ struct TPassInputs {
     // Between the whole part and the decimals of the numbers written: ',' in German, '.' in
     // English, whose words the installed translator gives.
     char DecimalMark = ',';
+
+    bool operator==(const TPassInputs&) const = default;
 };
 
 // What a pass found beyond its picture.
