@@ -7,6 +7,7 @@
 #include "formula_cache.h"
 #include "parser.h"
 #include "scanner.h"
+#include "side_effect_scan.h"
 
 #include <array>
 #include <bit>
@@ -88,6 +89,13 @@ double EvaluateFormulaLiteral(std::string_view text, double x) {
     const double v = ReadLiterally(text, x);
     ReadingLiterally = outer;
     return v;
+}
+
+bool FormulaHasSideEffects(std::string_view text) {
+    TEvalContext context(NormaliseFormula(text));
+    TSideEffectScan scan;
+    ParseExpression(context, scan);
+    return scan.found;
 }
 
 double EvaluateAuxFormula(std::string_view text, double x) {

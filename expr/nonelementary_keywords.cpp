@@ -93,6 +93,11 @@ bool IsSpecialKeyword(int functionCode) {
     return std::ranges::find(SpecialKeywordCodes, functionCode) != SpecialKeywordCodes.end();
 }
 
+bool KeywordChangesState(int functionCode) {
+    constexpr std::array codes = {kwMcarlo, kwF1, kwF2, kwF3, kwF4, kwF5};
+    return std::ranges::find(codes, functionCode) != codes.end();
+}
+
 double ApplySpecialKeyword(int functionCode, double argument) {
     if (EvaluationCancelled()) return 0;
     const double v = argument;

@@ -70,6 +70,11 @@ inline double PowerBySmallWhole(double base, int n) {
     return SmallWholePower(base, n);
 }
 
+// True for the one operator that changes the state later evaluations read: ';' sets P.
+inline bool OperatorChangesState(unsigned char op) {
+    return op == ';';
+}
+
 // Result of `op` (one of + - # & < > ; * · / % ~ ^ \) on the operands; may set EvalStatus
 // and, for ';', ParamP. Sums and means go through long double like every operator.
 inline double ApplyOperator(unsigned char op, double left, double right) {

@@ -6,6 +6,7 @@
 #include "program_recorder.h"
 #include "reading_log.h"
 #include "scanner.h"
+#include "side_effect_scan.h"
 
 #include <cmath>
 #include <numbers>
@@ -207,3 +208,4 @@ ValueOf<Backend> ParseExpression(TEvalContext& context, Backend& backend) {
 template double ParseExpression(TEvalContext&, TDirectEvaluation&);
 template TProgramRecorder::Value ParseExpression(TEvalContext&, TProgramRecorder&);
 template TReadingLog::Value ParseExpression(TEvalContext&, TReadingLog&);
+template TSideEffectScan::Value ParseExpression(TEvalContext&, TSideEffectScan&);

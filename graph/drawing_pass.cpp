@@ -6,7 +6,6 @@
 #include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
 #include "format/pixel_clamp.h"
-#include "formula_side_effects.h"
 #include "graph/picture_painting.h"
 #include "graph_tangent_curvature.h"
 #include "pass_samples.h"
@@ -119,7 +118,7 @@ double Evaluate(std::string_view text, double x) {
 }
 
 TSampling SamplingFor(std::string_view formula) {
-    return FormulaMayHaveSideEffects(formula) ? TSampling::InOrder : TSampling::ReuseValues;
+    return FormulaHasSideEffects(formula) ? TSampling::InOrder : TSampling::ReuseValues;
 }
 
 } // namespace

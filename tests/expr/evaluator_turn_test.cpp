@@ -3,7 +3,9 @@
 #include "expr/evaluator_turn.h"
 #include "slow_formula.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 namespace {
@@ -46,6 +48,25 @@ TEST(EvaluatorTurn, WatchesItsFlagWhileHeldAndRestoresTheStateOnRequest) {
     EXPECT_EQ(SnapshotEvaluatorState(), before);
     ResetEvaluatorState();
     EXPECT_EQ(EvaluateFormula(formula, 0.5), full);
+}
+
+// Asking whether a formula has side effects takes no turn, so it must share nothing with the
+// evaluations another thread makes in its turns (the ThreadSanitizer run watches this): new
+// texts are compiled, and their constants folded on trial, while the question is asked.
+TEST(EvaluatorTurn, SideEffectsAreAskedWithoutATurn) {
+    std::atomic<bool> jobDone{false};
+    std::thread job([&] {
+        for (int turn = 0; turn < 200; ++turn) {
+            const TEvaluatorTurn held;
+            EvaluateFormula("2*3+X*" + std::to_string(turn), turn);
+        }
+        jobDone = true;
+    });
+    for (int asked = 0; !jobDone || asked < 200; ++asked) {
+        EXPECT_TRUE(FormulaHasSideEffects("2*3+X;" + std::to_string(asked)));
+        EXPECT_FALSE(FormulaHasSideEffects("2*3+X*" + std::to_string(asked)));
+    }
+    job.join();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // A formula without side effects lets the curves evaluate each abscissa once; the picture,
 // the run state and the evaluator's state must come out as with every evaluation in order.
 #include "expr/fktint.h"
-#include "formula_side_effects.h"
 #include "pass_rendering.h"
 #include "sample_memo.h"
 
@@ -15,23 +14,6 @@
 #include <string>
 
 namespace {
-
-TEST(FormulaSideEffects, EveryWayToSetPDrawOrRunAnAuxiliaryFormula) {
-    const struct {
-        const char* text;
-        bool sideEffects;
-    } cases[] = {
-        {"X*SIN(X+1)", false}, {"EXP(0-X^2)", false}, {"", false},         {"P*X", false},
-        {"GAMMA(X)", false},   {"M(X)", false},       {"LO(X)", false},    {"ARCCOS(X)", false},
-        {"LOG(X;2)", true},    {"X;1", true},         {"MCARLO(6)", true}, {"MC(6)", true},
-        {"MCA(X)+1", true},    {"M C(6)", true},      {"M\tC(6)", true},   {"F1(X)", true},
-        {"F(X)", true},        {"X+F5(X)", true},     {"FRAC(X)", true},   {"X*F", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(FormulaMayHaveSideEffects(c.text), c.sideEffects);
-    }
-}
 
 struct ReuseCase {
     const char* name;

@@ -61,6 +61,12 @@ double EvaluateFormula(std::string_view text, double x);
 // The same result and state, reading the text anew at every call.
 double EvaluateFormulaLiteral(std::string_view text, double x);
 
+// Whether evaluating `text` may change what later evaluations give or leave: it applies ';'
+// (which sets P), draws a random number (MCARLO) or runs an auxiliary formula (F1 to F5).
+// Without, EvaluateFormula is a function of x, P, Q and R alone and a value may be used again.
+// Reads the text as the evaluator does but touches no shared state, so it needs no turn.
+bool FormulaHasSideEffects(std::string_view text);
+
 // While a flag is watched, another thread may raise it to cut the evaluations of this thread
 // short: the costly steps (binomial coefficients, the special keywords) then give up at once,
 // and what the evaluation returns and leaves is of no use. Null watches nothing.
