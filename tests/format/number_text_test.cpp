@@ -52,10 +52,34 @@ TEST(FormatFixed, PadsToWidth) { // Padding comes before the trailing zeros are 
     EXPECT_EQ(FormatFixed(6, 2, 1.5, '.'), "  1.5");
 }
 
-TEST(FormatFixed, NonFiniteAndHugeValuesGiveSomeText) {
-    EXPECT_FALSE(FormatFixed(1, 2, std::numeric_limits<double>::quiet_NaN()).empty());
-    EXPECT_FALSE(FormatFixed(1, 2, std::numeric_limits<double>::infinity()).empty());
-    EXPECT_FALSE(FormatFixed(1, 2, 1e300).empty());
+// From 1e36 on, and for NaN and the infinities, the text is printf's "%g", with neither the
+// decimal mark nor the width applied; below 1e36 all the digits are written out.
+TEST(FormatFixed, NonFiniteAndHugeValuesGivePrintfText) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        int width;
+        double value;
+        char mark;
+        const char* text;
+    } cases[] = {
+        {1, nan, ',', "nan"},
+        {1, std::copysign(nan, -1), ',', "-nan"}, // 0/0 gives this NaN on x86
+        {1, inf, ',', "inf"},
+        {1, -inf, '.', "-inf"},
+        {8, inf, ',', "inf"},
+        {1, 1e300, ',', "1e+300"},
+        {1, -1e300, ',', "-1e+300"},
+        {1, 1e36, ',', "1e+36"},
+        {1, 1.5e40, ',', "1.5e+40"},
+        {1, 1.5e40, '.', "1.5e+40"},
+        {8, 1.5e40, ',', "1.5e+40"},
+        {1, 5e35, ',', "500000000000000021000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatFixed(c.width, 2, c.value, c.mark), c.text);
+    }
 }
 
 TEST(FormatSigned, GivesEveryNonNegativeNumberAPlus) {
