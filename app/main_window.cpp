@@ -7,6 +7,7 @@
 #include "extras_menu.h"
 #include "focus_order.h"
 #include "graph/drawing_pass.h"
+#include "graph/plot_scale.h"
 #include "graph/text_encoding.h"
 #include "interval_timer.h"
 #include "language_menu.h"
@@ -95,7 +96,7 @@ void TFInter::FormDestroy() {
 void TFInter::Neuwert() {
     RunState.Updating = true;
     StopAnimation();
-    RunState.ScaleFactor = std::min(PaintBox1->width() / 400.0, PaintBox1->height() / 400.0);
+    RunState.ScaleFactor = ScaleFactorFor(PaintBox1->width(), PaintBox1->height());
     const int origin = Scaled(200);
     const std::string title = CurrentTitle(RunState);
     ShowScriptCaption(P14, title);

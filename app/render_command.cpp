@@ -4,6 +4,7 @@
 #include "graph/drawing_pass.h"
 #include "graph/picture_files.h"
 #include "graph/picture_painting.h"
+#include "graph/plot_scale.h"
 #include "graph/text_encoding.h"
 #include "graph/value_table.h"
 #include "translator.h"
@@ -67,7 +68,7 @@ TPassInputs RenderInputs(const TRenderRequest& request) {
     TPassInputs inputs = request.Plot;
     inputs.Formula = ToCp1252(formula);
     inputs.Typed = TypedCharacters(formula);
-    inputs.ScaleFactor = std::min(inputs.Width, inputs.Height) / 400.0;
+    inputs.ScaleFactor = ScaleFactorFor(inputs.Width, inputs.Height);
     inputs.DecimalMark = DecimalMarkOf(CurrentLanguage());
     return inputs;
 }

@@ -2,8 +2,8 @@
 // The window's state for a drawing pass with every layer on, shared by the pass benchmarks.
 
 #include "graph/pass_inputs.h"
+#include "graph/plot_scale.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -26,6 +26,6 @@ inline TPassInputs FullPass(std::string formula, int width, int height) {
     inputs.AxesShown = true;
     inputs.Width = width;
     inputs.Height = height;
-    inputs.ScaleFactor = std::min(width, height) / 400.0;
+    inputs.ScaleFactor = ScaleFactorFor(width, height);
     return inputs;
 }

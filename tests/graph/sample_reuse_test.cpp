@@ -1,10 +1,10 @@
 // A formula without side effects lets the curves evaluate each abscissa once; the picture,
 // the run state and the evaluator's state must come out as with every evaluation in order.
 #include "expr/fktint.h"
+#include "graph/plot_scale.h"
 #include "pass_rendering.h"
 #include "sample_memo.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -56,7 +56,7 @@ TEST_P(SampleReuse, GivesThePictureAndStateOfEvaluatingInOrder) {
     inputs.Formula = c.formula;
     inputs.Width = c.width;
     inputs.Height = c.height;
-    inputs.ScaleFactor = std::min(c.width, c.height) / 400.0;
+    inputs.ScaleFactor = ScaleFactorFor(c.width, c.height);
     inputs.FullCurvatureShown = c.fullWidth;
     inputs.ResultsShown = inputs.TangentShown = true;
     inputs.TrackPos1 = c.trackPos1;
