@@ -100,9 +100,9 @@ void TFInter::Neuwert() {
     const int origin = Scaled(200);
     const std::string title = CurrentTitle(RunState);
     ShowScriptCaption(P14, title);
-    RunState.LastPointIndex = 0;
-    RunState.Points.fill(TPlotPoint{});
-    RunState.Points[0] = TPlotPoint{origin, origin};
+    RunState.Plot.LastPointIndex = 0;
+    RunState.Plot.Points.fill(TPlotPoint{});
+    RunState.Plot.Points[0] = TPlotPoint{origin, origin};
     // A script without a section for this program leaves the window as designed.
     if (const auto mask = FindSectionMask(RunState); mask && title != RunState.AppliedTitle) {
         TWindowScriptTarget target(*this);

@@ -19,11 +19,13 @@ TMouseButton PlotButton(Qt::MouseButton button) {
 } // namespace
 
 void TFInter::PB1MD(Qt::MouseButton button, QPoint at) {
-    if (PressOnPlot(RunState, RunState, PlotButton(button), at.x(), at.y())) Darstellung();
+    if (PressOnPlot(RunState.Drag, RunState.Plot, PlotButton(button), at.x(), at.y()))
+        Darstellung();
 }
 
 void TFInter::PB1MM(QPoint at) {
-    const TPlotMove move = MoveOnPlot(RunState, RunState, RunState.ScaleFactor, at.x(), at.y());
+    const TPlotMove move =
+        MoveOnPlot(RunState.Drag, RunState.Plot, RunState.ScaleFactor, at.x(), at.y());
     // Dragging A moves TB1, whose change handler shows x_A and redraws.
     if (move.trackPosition) TB1->SetPosition(*move.trackPosition);
     if (move.requestPass) {
@@ -35,5 +37,5 @@ void TFInter::PB1MM(QPoint at) {
 }
 
 void TFInter::PB1MU(Qt::MouseButton, QPoint) {
-    ReleaseOnPlot(RunState);
+    ReleaseOnPlot(RunState.Drag);
 }

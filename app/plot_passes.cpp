@@ -40,7 +40,6 @@ void TFInter::Darstellung() {
     ++requestedSerial_;
     // On a high-density screen the plot is drawn at the screen's resolution.
     passWorker_->Request({.Inputs = PassInputs(),
-                          .State = RunState,
                           .Serial = requestedSerial_,
                           .Scale = PaintBox1->devicePixelRatioF()});
     if (!busy_ && !busyTimer_->isActive()) busyTimer_->start();
@@ -55,11 +54,7 @@ void TFInter::ShowPass(TPassResult result) {
     OffscreenBitmap = std::move(result.Bitmap);
     ShownPicture = std::move(result.Picture);
     ShowDiagnosis(result.Report.Diagnosis);
-    // The pass placed the plot and wrote A and B; the other points are the window's.
-    RunState.PlotOffsetX = result.State.PlotOffsetX;
-    RunState.LastPointIndex = result.State.LastPointIndex;
-    RunState.Points[1] = result.State.Points[1];
-    RunState.Points[2] = result.State.Points[2];
+    PlacePoints(RunState.Plot, result.Placement);
     shownSerial_ = result.Serial;
     ++picturesShown_;
     PaintBox1->repaint();

@@ -44,9 +44,9 @@ int RenderPicture(const TRenderRequest& request, std::ostream& err) {
                           .arg(std::round(request.Plot.Height * request.Scale))
                           .arg(MostPicturePixels / 1e6));
     TPlotPicture picture;
-    TPlotRunState state;
+    TPassPlacement placement;
     const std::atomic<bool> never{false};
-    DarstellungxCancellable(picture, RenderInputs(request), state, never);
+    DarstellungxCancellable(picture, RenderInputs(request), placement, never);
     const QString why = SavePicture(picture, file, *format, request.Scale);
     return why.isEmpty() ? 0 : Failed(err, 1, why);
 }

@@ -10,9 +10,11 @@
 
 using TScriptLines = std::vector<std::string>;
 
-// The plot's part of the run state (PlotOffsetX, Points, LastPointIndex) and the drag state
-// are the bases, so the drawing pass and the mouse protocol work on these very variables.
-struct TRunState : TPlotRunState, TDragState {
+struct TRunState {
+    // The points the mouse can grab, as the last pass placed A and B, and the drag under way.
+    TPlotRunState Plot;
+    TDragState Drag;
+
     int ProgramNumber = 0; // the script section applied; 3 once the window is created
     TScriptLines ScriptLines;
     int ScriptCursor = 0;     // index of the next script line to read

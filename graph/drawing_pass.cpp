@@ -1,6 +1,7 @@
 #include "graph/drawing_pass.h"
 
 #include "axes.h"
+#include "bitmap_pass.h"
 #include "coordinates.h"
 #include "curve_analysis_memo.h"
 #include "expr/evaluator_turn.h"
@@ -48,13 +49,13 @@ void KeepAnalysedValues(TSampleMemo& memo, const TCurveAnalysis& analysis, int w
     }
 }
 
-bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
+bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& placement,
              const TPassSource& source) {
     const int width = std::clamp(inputs.Width, 0, PixelLimit);
     const int height = std::clamp(inputs.Height, 0, PixelLimit);
     const int originRow = OriginRowFor(inputs.ScaleFactor);
-    state.PlotOffsetX = PlotOffsetXFor(width, originRow);
-    const int originColumn = originRow + state.PlotOffsetX;
+    placement.PlotOffsetX = PlotOffsetXFor(width, originRow);
+    const int originColumn = originRow + placement.PlotOffsetX;
     picture = TPlotPicture{.Size = {width, height}, .Steps = {}};
     picture.Steps.reserve(StepsExpected(width));
     TPictureRecorder canvas(picture);
@@ -72,7 +73,7 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
         KeepAnalysedValues(*memo, *analysis, width, originColumn);
     TPlotContext context{.Canvas = canvas,
                          .Inputs = inputs,
-                         .RunState = state,
+                         .Placement = placement,
                          .Evaluate = source.Evaluate,
                          .EvaluateCurve = memo ? remembered : source.Evaluate,
                          .ValuesReused = memo.has_value(),
@@ -96,21 +97,22 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& st
 }
 
 // A cancelled pass leaves the evaluator's state as it found it.
-bool RunPassInTurn(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
+bool RunPassInTurn(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& placement,
                    const TPassSource& source) {
     const TEvaluatorTurn turn(source.Cancel);
-    const bool completed = RunPass(picture, inputs, state, source);
+    const bool completed = RunPass(picture, inputs, placement, source);
     if (!completed) turn.RestoreState();
     return completed;
 }
 
-// A null bitmap (a plot area of no size) still runs the whole pass, so that the run state and
+// A null bitmap (a plot area of no size) still runs the whole pass, so that the placement and
 // the evaluator's state move on as with any other size.
-void PaintPass(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
-               const TPassSource& source) {
+TPassPlacement PaintPass(QImage& bitmap, const TPassInputs& inputs, const TPassSource& source) {
     TPlotPicture picture;
-    RunPassInTurn(picture, inputs, state, source);
+    TPassPlacement placement;
+    RunPassInTurn(picture, inputs, placement, source);
     if (!bitmap.isNull()) RasterisePicture(picture, bitmap);
+    return placement;
 }
 
 double Evaluate(std::string_view text, double x) {
@@ -123,28 +125,30 @@ TSampling SamplingFor(std::string_view formula) {
 
 } // namespace
 
-void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state) {
-    PaintPass(bitmap, inputs, state,
-              {.Evaluate = Evaluate, .Sampling = SamplingFor(inputs.Formula), .Diagnose = true});
+TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs) {
+    return PaintPass(
+        bitmap, inputs,
+        {.Evaluate = Evaluate, .Sampling = SamplingFor(inputs.Formula), .Diagnose = true});
 }
 
-void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
-                  const TFormulaEvaluator& evaluate) {
-    Darstellungx(bitmap, inputs, state, evaluate, SamplingFor(inputs.Formula));
+TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs,
+                            const TFormulaEvaluator& evaluate) {
+    return Darstellungx(bitmap, inputs, evaluate, SamplingFor(inputs.Formula));
 }
 
-void Darstellungx(QImage& bitmap, const TPassInputs& inputs, TPlotRunState& state,
-                  const TFormulaEvaluator& evaluate, TSampling sampling) {
-    PaintPass(bitmap, inputs, state, {.Evaluate = evaluate, .Sampling = sampling});
+TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs,
+                            const TFormulaEvaluator& evaluate, TSampling sampling) {
+    return PaintPass(bitmap, inputs, {.Evaluate = evaluate, .Sampling = sampling});
 }
 
-bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs, TPlotRunState& state,
-                             const std::atomic<bool>& cancel, TPassReport* report) {
+bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs,
+                             TPassPlacement& placement, const std::atomic<bool>& cancel,
+                             TPassReport* report) {
     // Once cancelled, the evaluations still asked for return at once.
     const TFormulaEvaluator evaluate = [&cancel](std::string_view text, double x) {
         return cancel.load(std::memory_order_relaxed) ? 0.0 : EvaluateFormula(text, x);
     };
-    return RunPassInTurn(picture, inputs, state,
+    return RunPassInTurn(picture, inputs, placement,
                          {.Evaluate = evaluate,
                           .Sampling = SamplingFor(inputs.Formula),
                           .Cancel = &cancel,

@@ -63,7 +63,7 @@ void DrawNormal(TPlotContext& context, const TPointA& a, const TPointAnalysis& p
         return;
     }
     const double slope = point.Jet.D1;
-    const double column = a.Column - context.RunState.PlotOffsetX;
+    const double column = a.Column - context.Placement.PlotOffsetX;
     context.Canvas.SetPen(NormalColour, TPenStyle::Dotted);
     DrawLineAcrossPlot(context, column, a.RhoA, column + slope, a.RhoA + 1);
     const char mark = context.Inputs.DecimalMark;

@@ -42,17 +42,15 @@ TPointAB PlacePointsAB(TPlotContext& context) {
     const double yB = context.Evaluate(formula, AbscissaOfTrack(context.TrackPos1 + 1));
     const bool failedAtB = IsFailure(EvaluatorState.EvalStatus);
     const int columnA = context.OriginRow + context.TrackPos1;
-    TPlotPoints& points = context.RunState.Points;
-    points[1] = {columnA, SampleRow(context.OriginRow, context.H, yA).row};
-    points[2] = {columnA + 1, SampleRow(context.OriginRow, context.H, yB).row};
+    context.Placement.A = {columnA, SampleRow(context.OriginRow, context.H, yA).row};
+    context.Placement.B = {columnA + 1, SampleRow(context.OriginRow, context.H, yB).row};
     const double scale = context.Inputs.ScaleFactor;
     return {yA, yB, ExactRow(scale, yA), ExactRow(scale, yB), failedAtA, failedAtB};
 }
 
 // The tangent's slope and intercept as the results show them, from the exact rows of A and B.
 TTangentAtA TangentAtA(const TPlotContext& context, const TPointAB& ab) {
-    const TPlotPoints& points = context.RunState.Points;
-    const int columnStep = points[2].x - points[1].x;
+    const int columnStep = context.Placement.B.x - context.Placement.A.x;
     const double slope =
         static_cast<double>((static_cast<long double>(ab.rhoA) - ab.rhoB) / columnStep);
     const double intercept =
@@ -86,7 +84,6 @@ QString FormulaAsTyped(const TPassInputs& inputs) {
 } // namespace
 
 void DrawGraphTangentCurvature(TPlotContext& context) {
-    context.RunState.LastPointIndex = 1;
     DrawGraph(context);
     DrawCurvature(context);
     if (context.Cancelled()) return;
@@ -111,5 +108,5 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
                          .X = AbscissaOfTrack(context.TrackPos1),
                          .RhoA = ab.rhoA});
     if (context.Diagnose) DrawDiagnosis(context);
-    DrawPointMarkers(context);
+    DrawMarkerOfA(context);
 }

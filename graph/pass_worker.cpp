@@ -37,12 +37,8 @@ std::optional<TPassRequest> TPassWorker::NextRequest() {
 
 void TPassWorker::Run() {
     while (std::optional<TPassRequest> request = NextRequest()) {
-        TPassResult result{.Picture = {},
-                           .Report = {},
-                           .Bitmap = {},
-                           .State = request->State,
-                           .Serial = request->Serial};
-        if (!DarstellungxCancellable(result.Picture, request->Inputs, result.State, cancel_,
+        TPassResult result{.Serial = request->Serial};
+        if (!DarstellungxCancellable(result.Picture, request->Inputs, result.Placement, cancel_,
                                      &result.Report))
             continue;
         result.Bitmap = PictureImage(result.Picture, request->Scale);

@@ -13,7 +13,7 @@ struct TPassSamples;
 struct TPlotContext {
     TPictureRecorder& Canvas;
     const TPassInputs& Inputs;
-    TPlotRunState& RunState;
+    TPassPlacement& Placement;              // what the pass gives back of where it drew
     const TFormulaEvaluator& Evaluate;      // A and B, always evaluated
     const TFormulaEvaluator& EvaluateCurve; // the graph and the curvature, as TSampling says
     bool ValuesReused = false;              // EvaluateCurve gives each abscissa one value

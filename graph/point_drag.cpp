@@ -27,6 +27,13 @@ void RemovePoint(TPlotRunState& state, int index) {
 
 } // namespace
 
+void PlacePoints(TPlotRunState& state, const TPassPlacement& placement) {
+    state.PlotOffsetX = placement.PlotOffsetX;
+    state.Points[1] = placement.A;
+    state.Points[2] = placement.B;
+    state.LastPointIndex = 1;
+}
+
 bool PointHit(const TPlotPoint& point, int plotOffsetX, int X, int Y) {
     const std::int64_t dx = std::int64_t{X} - point.x - plotOffsetX;
     const std::int64_t dy = std::int64_t{Y} - point.y;

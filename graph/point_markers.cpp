@@ -1,19 +1,14 @@
 #include "point_markers.h"
 
-#include <QChar>
-#include <algorithm>
+#include <QString>
 
-void DrawPointMarkers(TPlotContext& context) {
+void DrawMarkerOfA(TPlotContext& context) {
     TPictureRecorder& canvas = context.Canvas;
-    const TPlotRunState& state = context.RunState;
-    const int last = std::min(state.LastPointIndex, PointCapacity - 1);
-    for (int i = 1; i <= last; ++i) {
-        const int x = state.Points[i].x + state.PlotOffsetX;
-        const int y = state.Points[i].y;
-        canvas.SetBrush(Qt::red);
-        canvas.SetPen(Qt::black);
-        canvas.Ellipse(x - 4, y - 4, x + 5, y + 5);
-        canvas.SetBrush(Qt::white);
-        canvas.TextOut({x + 4, y + 4}, QString(QChar(64 + i)));
-    }
+    const int x = context.Placement.A.x + context.Placement.PlotOffsetX;
+    const int y = context.Placement.A.y;
+    canvas.SetBrush(Qt::red);
+    canvas.SetPen(Qt::black);
+    canvas.Ellipse(x - 4, y - 4, x + 5, y + 5);
+    canvas.SetBrush(Qt::white);
+    canvas.TextOut({x + 4, y + 4}, QStringLiteral("A"));
 }

@@ -28,8 +28,8 @@ void DrawBetween(TPlotContext& context, TCrossing from, TCrossing to) {
 void DrawLineAcrossPlot(TPlotContext& context, double x1, double y1, double x2, double y2) {
     const int w = context.W;
     const int h = context.H;
-    x1 += context.RunState.PlotOffsetX;
-    x2 += context.RunState.PlotOffsetX;
+    x1 += context.Placement.PlotOffsetX;
+    x2 += context.Placement.PlotOffsetX;
     if (y1 == y2) {
         DrawBetween(context, {0, y2}, {static_cast<long double>(w), y2});
         return;

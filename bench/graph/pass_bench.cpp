@@ -7,6 +7,7 @@
 // extras add to a pass, in plain evaluations per column. Last, how soon a pass of the slowest
 // formula ends once it is cancelled.
 #include "bench_formulas.h"
+#include "bitmap_pass.h"
 #include "expr/fktint.h"
 #include "full_pass.h"
 #include "graph/drawing_pass.h"
@@ -51,12 +52,11 @@ void PassAgainstFloor(benchmark::State& state, const std::string& formula, bool 
     QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
     QImage floorBitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
     QImage screen(inputs.Width, inputs.Height, QImage::Format_RGB32);
-    TPlotRunState runState;
     std::vector<double> passTimes;
     std::vector<double> floorTimes;
     for (auto _ : state) {
         const Clock::time_point passStart = Clock::now();
-        Darstellungx(bitmap, inputs, runState);
+        Darstellungx(bitmap, inputs);
         benchmark::DoNotOptimize(bitmap.constBits());
         const Clock::time_point floorStart = Clock::now();
         ClearAndCopy(floorBitmap, screen);
@@ -105,7 +105,6 @@ void BM_ExtrasCost(benchmark::State& state, const std::string& formula, bool col
     extras.GapsShown = true;
     const std::string spellings[] = {formula, formula + " "};
     QImage bitmap(width, plain.Height, QImage::Format_RGB32);
-    TPlotRunState runState;
     std::vector<double> none;
     std::vector<double> every;
     std::vector<double> evaluations;
@@ -113,9 +112,9 @@ void BM_ExtrasCost(benchmark::State& state, const std::string& formula, bool col
     for (auto _ : state) {
         if (cold) plain.Formula = extras.Formula = spellings[iteration++ % 2];
         const Clock::time_point start = Clock::now();
-        Darstellungx(bitmap, plain, runState);
+        Darstellungx(bitmap, plain);
         const Clock::time_point between = Clock::now();
-        Darstellungx(bitmap, extras, runState);
+        Darstellungx(bitmap, extras);
         const Clock::time_point passesEnd = Clock::now();
         double sum = 0;
         for (int column = 0; column < width; ++column)
@@ -143,10 +142,10 @@ void BM_CancelLatency(benchmark::State& state) {
     std::vector<double> latencies;
     for (auto _ : state) {
         std::atomic<bool> cancel{false};
-        TPlotRunState runState;
+        TPassPlacement placement;
         Clock::time_point returned;
         std::thread pass([&] {
-            DarstellungxCancellable(picture, inputs, runState, cancel);
+            DarstellungxCancellable(picture, inputs, placement, cancel);
             returned = Clock::now();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(random() % 100));

@@ -4,8 +4,8 @@
 // A first pass fills the caches (glyphs, compiled formula); only CountedPasses is meant to be
 // counted (bench/graph/count_pass_instructions.sh).
 #include "bench_formulas.h"
+#include "bitmap_pass.h"
 #include "full_pass.h"
-#include "graph/drawing_pass.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -16,10 +16,9 @@
 
 namespace {
 
-[[gnu::noinline]] void CountedPasses(long passes, QImage& bitmap, const TPassInputs& inputs,
-                                     TPlotRunState& state) {
+[[gnu::noinline]] void CountedPasses(long passes, QImage& bitmap, const TPassInputs& inputs) {
     for (long i = 0; i < passes; ++i)
-        Darstellungx(bitmap, inputs, state);
+        Darstellungx(bitmap, inputs);
 }
 
 } // namespace
@@ -43,8 +42,7 @@ int main(int argc, char** argv) {
     TPassInputs inputs = FullPass(formula, 826, 672);
     if (sampling == "extras") ShowEveryExtra(inputs);
     QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
-    TPlotRunState state;
-    Darstellungx(bitmap, inputs, state);
-    CountedPasses(passes, bitmap, inputs, state);
+    Darstellungx(bitmap, inputs);
+    CountedPasses(passes, bitmap, inputs);
     std::printf("%s\n", f.name);
 }

@@ -127,7 +127,7 @@ TEST_F(Animation, ContinuesFromWhereADragLeftA) {
     window->Timer1Timer();
     AwaitPicture();
     TPaintBox* box = window->PaintBox1;
-    const TRunState& state = window->RunState;
+    const TPlotRunState& state = window->RunState.Plot;
     const QPoint a(state.Points[1].x + state.PlotOffsetX, state.Points[1].y);
     QMouseEvent press(QEvent::MouseButtonPress, a, box->mapToGlobal(a), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);

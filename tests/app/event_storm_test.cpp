@@ -222,7 +222,7 @@ std::vector<int> TrackPositions(const TRunState& s) {
 // A point for the mouse: mostly on or near A (so that drags happen), also on the origin,
 // anywhere in the plot, outside it and at the ends of the integer range.
 QPoint DrawPoint(TDraw& draw, const TFInter& window) {
-    const TRunState& state = window.RunState;
+    const TPlotRunState& state = window.RunState.Plot;
     const int roll = draw.Between(1, 100);
     // A dragged origin may sit at the ends of the integer range.
     auto jitter = [&](std::int64_t at) {
@@ -269,7 +269,7 @@ TEvent DrawEvent(TDraw& draw, TFInter& window) {
     }
     if (roll <= 50) {
         const QPoint at = DrawPoint(draw, window);
-        return {TKind::MouseMove, at.x(), at.y(), window.RunState.Dragging ? 1 : 0};
+        return {TKind::MouseMove, at.x(), at.y(), window.RunState.Drag.Dragging ? 1 : 0};
     }
     if (roll <= 55) {
         const QPoint at = DrawPoint(draw, window);
@@ -316,7 +316,7 @@ class EventStorm : public WindowTest, public testing::WithParamInterface<std::ui
 
     TSnapshot Snapshot() const {
         const TRunState& s = window->RunState;
-        return {window->DrawingPassCount(), s.Points,    s.LastPointIndex,  window->P12->size(),
+        return {window->DrawingPassCount(), s.Plot.Points,    s.Plot.LastPointIndex,  window->P12->size(),
                 s.AnimationForward,         s.GridShown, s.GraphPaperShown, s.AxesShown};
     }
 
@@ -470,7 +470,7 @@ class EventStorm : public WindowTest, public testing::WithParamInterface<std::ui
         CheckAnimation(e, before);
         CheckSwitches(e, before);
         CheckPoints(before);
-        if (e.Kind == TKind::MouseRelease) Expect(!s.Dragging, "a release ends the drag");
+        if (e.Kind == TKind::MouseRelease) Expect(!s.Drag.Dragging, "a release ends the drag");
     }
 
     void CheckAnimation(const TEvent& e, const TSnapshot& before) {
@@ -510,15 +510,15 @@ class EventStorm : public WindowTest, public testing::WithParamInterface<std::ui
         const TFInter& w = *window;
         const TRunState& s = w.RunState;
         if (w.DrawingPassCount() == before.Passes) {
-            Expect(SamePoints(s.Points, before.Points) && s.LastPointIndex == before.LastPointIndex,
+            Expect(SamePoints(s.Plot.Points, before.Points) && s.Plot.LastPointIndex == before.LastPointIndex,
                    "without a pass the points stay");
             return;
         }
-        Expect(s.LastPointIndex == 1, "after a pass A is the last point");
-        Expect(s.Points[1].x == s.TrackPos1 + w.Scaled(200),
-               "after a pass A stands on TrackPos1's column: " + std::to_string(s.Points[1].x) +
+        Expect(s.Plot.LastPointIndex == 1, "after a pass A is the last point");
+        Expect(s.Plot.Points[1].x == s.TrackPos1 + w.Scaled(200),
+               "after a pass A stands on TrackPos1's column: " + std::to_string(s.Plot.Points[1].x) +
                    " for " + std::to_string(s.TrackPos1));
-        Expect(s.Points[2].x == s.Points[1].x + 1, "B stands one column right of A");
+        Expect(s.Plot.Points[2].x == s.Plot.Points[1].x + 1, "B stands one column right of A");
     }
 
   public:

@@ -33,7 +33,7 @@ TEST_F(HighDensity, ThePlotIsDrawnAtTheScreensResolution) {
 
 TEST_F(HighDensity, ADragOfAWorksInLogicalPixels) {
     TPaintBox* box = window->PaintBox1;
-    const TRunState& state = window->RunState;
+    const TPlotRunState& state = window->RunState.Plot;
     const QPoint a(state.Points[1].x + state.PlotOffsetX, state.Points[1].y);
     const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button,
                           Qt::MouseButtons held) {
@@ -41,7 +41,7 @@ TEST_F(HighDensity, ADragOfAWorksInLogicalPixels) {
         QApplication::sendEvent(box, &event);
     };
     send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-    ASSERT_TRUE(state.Dragging);
+    ASSERT_TRUE(window->RunState.Drag.Dragging);
     send(QEvent::MouseMove, a + QPoint(50, 0), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, a + QPoint(50, 0), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(window->TB1->Position(), 50);

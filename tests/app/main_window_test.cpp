@@ -45,8 +45,8 @@ TEST_F(MainWindow, HasTheDesignMetrics) {
     EXPECT_EQ(window->PaintBox1->size(), QSize(826, 672));
     EXPECT_DOUBLE_EQ(window->RunState.ScaleFactor, 1.68);
     EXPECT_EQ(window->Scaled(200), 336);
-    EXPECT_EQ(window->RunState.Points[0].x, 336);
-    EXPECT_EQ(window->RunState.Points[0].y, 336);
+    EXPECT_EQ(window->RunState.Plot.Points[0].x, 336);
+    EXPECT_EQ(window->RunState.Plot.Points[0].y, 336);
     EXPECT_EQ(window->P17->geometry(), QRect(826, 27, 175, 672));
     EXPECT_EQ(window->P14->geometry(), QRect(0, 0, 1001, 27));
     EXPECT_EQ(window->OffscreenBitmap.size(), QSize(826, 672));
@@ -174,16 +174,16 @@ TEST_F(MainWindow, ScaleFactorFollowsTheShorterSideOfThePlot) {
         ResizeClientTo(c.Window.width(), c.Window.height());
         EXPECT_DOUBLE_EQ(window->RunState.ScaleFactor, c.ScaleFactor);
         const int origin = window->Scaled(200);
-        EXPECT_EQ(window->RunState.Points[0].x, origin);
-        EXPECT_EQ(window->RunState.Points[0].y, origin);
+        EXPECT_EQ(window->RunState.Plot.Points[0].x, origin);
+        EXPECT_EQ(window->RunState.Plot.Points[0].y, origin);
     }
 }
 
 TEST_F(MainWindow, ResizingResetsThePlotPointsAndThePassRebuildsA) {
-    window->RunState.Points[5] = {5, 6};
-    window->RunState.LastPointIndex = 5;
+    window->RunState.Plot.Points[5] = {5, 6};
+    window->RunState.Plot.LastPointIndex = 5;
     ResizeClientTo(1100, 750);
-    const TRunState& state = window->RunState;
+    const TPlotRunState& state = window->RunState.Plot;
     EXPECT_EQ(state.LastPointIndex, 1);
     EXPECT_EQ(state.Points[5].x, 0);
     EXPECT_EQ(state.Points[5].y, 0);

@@ -31,7 +31,7 @@ class PlotMouse : public WindowTest {
 
     // Where A is drawn, in the paint box's pixels.
     QPoint PointA() const {
-        const TRunState& state = window->RunState;
+        const TPlotRunState& state = window->RunState.Plot;
         return {state.Points[1].x + state.PlotOffsetX, state.Points[1].y};
     }
     Qt::CursorShape Cursor() const { return window->PaintBox1->cursor().shape(); }
@@ -69,8 +69,8 @@ struct TDragCase {
 
 TEST_F(PlotMouse, DraggingAMovesTB1WithinItsRange) {
     Press(Origin); // A and the origin coincide; A, the later entry, is grabbed
-    EXPECT_TRUE(window->RunState.Dragging);
-    EXPECT_EQ(window->RunState.GrabbedPointIndex, 1);
+    EXPECT_TRUE(window->RunState.Drag.Dragging);
+    EXPECT_EQ(window->RunState.Drag.GrabbedPointIndex, 1);
     const TDragCase cases[] = {
         {500, 114, "2,28"},   {386, 0, "0"},     {387, 1, "0,02"},
         {-37, -423, "-8,46"}, {2000, 500, "10"}, {-900, -500, "-10"},
@@ -94,7 +94,7 @@ TEST_F(PlotMouse, ReleaseEndsTheDragAndLaterMovesOnlySetTheCursor) {
     Press(Origin);
     Move({500, 336}, Qt::LeftButton);
     Release({500, 336});
-    EXPECT_FALSE(window->RunState.Dragging);
+    EXPECT_FALSE(window->RunState.Drag.Dragging);
     EXPECT_EQ(PassesDuring([&] { Move({600, 336}); }), 0);
     EXPECT_EQ(window->TB1->Position(), 114);
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
@@ -106,11 +106,11 @@ TEST_F(PlotMouse, TheHeldButtonKeepsTheDragPastThePlotsEdge) {
     QWindow* handle = window->windowHandle();
     const QPoint inWindow = window->PaintBox1->mapTo(window.get(), Origin);
     QTest::mousePress(handle, Qt::LeftButton, {}, inWindow);
-    EXPECT_TRUE(window->RunState.Dragging);
+    EXPECT_TRUE(window->RunState.Drag.Dragging);
     QTest::mouseMove(handle, {950, 400});
     EXPECT_EQ(window->TB1->Position(), 500);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, {950, 400});
-    EXPECT_FALSE(window->RunState.Dragging);
+    EXPECT_FALSE(window->RunState.Drag.Dragging);
 }
 
 TEST_F(PlotMouse, PressesAwayFromADrawTheSamePicture) {
@@ -118,7 +118,7 @@ TEST_F(PlotMouse, PressesAwayFromADrawTheSamePicture) {
     EXPECT_EQ(PassesDuring([&] { Press({600, 100}); }), 1);
     Release({600, 100});
     EXPECT_EQ(PassesDuring([&] { Press({600, 100}, Qt::RightButton); }), 0);
-    EXPECT_FALSE(window->RunState.Dragging);
+    EXPECT_FALSE(window->RunState.Drag.Dragging);
     AwaitPicture();
     EXPECT_EQ(window->OffscreenBitmap, picture);
 }
@@ -129,15 +129,15 @@ TEST_F(PlotMouse, RightPressOnARebuildsItAndOnTheOriginDoesNothing) {
     const QImage picture = window->OffscreenBitmap;
     EXPECT_EQ(PassesDuring([&] { Press(PointA(), Qt::RightButton); }), 1);
     AwaitPicture();
-    EXPECT_EQ(window->RunState.LastPointIndex, 1);
-    EXPECT_FALSE(window->RunState.Dragging);
+    EXPECT_EQ(window->RunState.Plot.LastPointIndex, 1);
+    EXPECT_FALSE(window->RunState.Drag.Dragging);
     EXPECT_EQ(window->OffscreenBitmap, picture);
 
     EXPECT_EQ(PassesDuring([&] { Press(Origin, Qt::RightButton); }), 0);
     EXPECT_EQ(PassesDuring([&] { Press(Origin, Qt::MiddleButton); }), 0);
-    EXPECT_EQ(window->RunState.Points[0].x, 336);
-    EXPECT_EQ(window->RunState.LastPointIndex, 1);
-    EXPECT_FALSE(window->RunState.Dragging);
+    EXPECT_EQ(window->RunState.Plot.Points[0].x, 336);
+    EXPECT_EQ(window->RunState.Plot.LastPointIndex, 1);
+    EXPECT_FALSE(window->RunState.Drag.Dragging);
 }
 
 TEST_F(PlotMouse, AKeepsItsAbscissaWhenTheWindowIsResized) {
@@ -145,7 +145,7 @@ TEST_F(PlotMouse, AKeepsItsAbscissaWhenTheWindowIsResized) {
     window->resize(1200, 800);
     QApplication::processEvents();
     AwaitPicture();
-    EXPECT_EQ(window->RunState.Points[1].x, window->Scaled(200) + 100);
+    EXPECT_EQ(window->RunState.Plot.Points[1].x, window->Scaled(200) + 100);
     EXPECT_EQ(window->RunState.TrackPos1, 100);
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
 }

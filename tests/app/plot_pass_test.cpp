@@ -1,7 +1,7 @@
 // The window's drawing pass: what it reads from the controls and the run state, what it
 // writes back, and the picture that reaches the screen.
 
-#include "graph/drawing_pass.h"
+#include "bitmap_pass.h"
 #include "paint_box.h"
 #include "speed_button.h"
 #include "track_bar.h"
@@ -29,8 +29,7 @@ TPassInputs BuiltInInputs() {
 // The picture one pass paints from `inputs` alone.
 QImage PictureOf(const TPassInputs& inputs) {
     QImage picture(inputs.Width, inputs.Height, QImage::Format_RGB32);
-    TPlotRunState state;
-    Darstellungx(picture, inputs, state);
+    Darstellungx(picture, inputs);
     return picture;
 }
 
@@ -45,7 +44,7 @@ TEST_F(PlotPass, BuiltInPictureReachesThePaintBox) {
 }
 
 TEST_F(PlotPass, WritesTheOriginAndAIntoTheRunState) {
-    const TRunState& state = window->RunState;
+    const TPlotRunState& state = window->RunState.Plot;
     EXPECT_EQ(state.PlotOffsetX, 50);
     EXPECT_EQ(state.LastPointIndex, 1);
     EXPECT_EQ(state.Points[0].x, 336); // the origin, as the configuration left it
@@ -70,9 +69,12 @@ TEST_F(PlotPass, EveryControlReachesThePassInOnePass) {
     const TControlCase cases[] = {
         {"CB1 off", [](TFInter& w) { w.CB1->click(); },
          [](TPassInputs& i) { i.CurvatureShown = false; }, 1},
-        {"CB2", [](TFInter& w) { w.CB2->click(); }, [](TPassInputs& i) { i.FullCurvatureShown = true; }, 1},
-        {"CB3", [](TFInter& w) { w.CB3->click(); }, [](TPassInputs& i) { i.ResultsShown = true; }, 1},
-        {"CB4", [](TFInter& w) { w.CB4->click(); }, [](TPassInputs& i) { i.TangentShown = true; }, 1},
+        {"CB2", [](TFInter& w) { w.CB2->click(); },
+         [](TPassInputs& i) { i.FullCurvatureShown = true; }, 1},
+        {"CB3", [](TFInter& w) { w.CB3->click(); }, [](TPassInputs& i) { i.ResultsShown = true; },
+         1},
+        {"CB4", [](TFInter& w) { w.CB4->click(); }, [](TPassInputs& i) { i.TangentShown = true; },
+         1},
         {"grid button", [](TFInter& w) { w.S10->click(); },
          [](TPassInputs& i) {
              i.GridShown = true;

@@ -1,7 +1,7 @@
 // The window while its passes run elsewhere: a burst of requests ends in the picture of the
 // last one, a long pass shows the busy cue over the old picture, a slow formula still
 // animates, and the window closes while a pass runs.
-#include "graph/drawing_pass.h"
+#include "bitmap_pass.h"
 #include "paint_box.h"
 #include "panel.h"
 #include "slow_formula.h"
@@ -35,15 +35,14 @@ class ResponsiveWindow : public WindowTest {
     }
 
     QPoint PointA() const {
-        const TRunState& state = window->RunState;
+        const TPlotRunState& state = window->RunState.Plot;
         return {state.Points[1].x + state.PlotOffsetX, state.Points[1].y};
     }
 
     // The picture a pass of the window's present inputs paints, from the present state.
     QImage FreshPicture() const {
         QImage picture(window->P12->size(), QImage::Format_RGB32);
-        TPlotRunState state = window->RunState;
-        Darstellungx(picture, window->PassInputs(), state);
+        Darstellungx(picture, window->PassInputs());
         return picture;
     }
 };

@@ -14,13 +14,11 @@ namespace {
 TEST(DrawingPass, BuiltInPicture) {
     ResetEvaluatorState();
     const TRenderedPass pass = RenderPass(BuiltInInputs());
-    EXPECT_EQ(pass.state.PlotOffsetX, 50);
-    EXPECT_EQ(pass.state.LastPointIndex, 1);
-    EXPECT_EQ(pass.state.Points[0].x, 336) << "entry 0 is the window's";
-    EXPECT_EQ(pass.state.Points[1].x, 336);
-    EXPECT_EQ(pass.state.Points[1].y, 336);
-    EXPECT_EQ(pass.state.Points[2].x, 337);
-    EXPECT_EQ(pass.state.Points[2].y, 335) << "f(0.02) = 0.017 lies 0.85 pixels up";
+    EXPECT_EQ(pass.placement.PlotOffsetX, 50);
+    EXPECT_EQ(pass.placement.A.x, 336);
+    EXPECT_EQ(pass.placement.A.y, 336);
+    EXPECT_EQ(pass.placement.B.x, 337);
+    EXPECT_EQ(pass.placement.B.y, 335) << "f(0.02) = 0.017 lies 0.85 pixels up";
     EXPECT_GT(CountColorInRect(pass.image, pass.image.rect(), GraphBlue), 800);
     EXPECT_GT(CountDarkInRect(pass.image, QRect(10, 10, 100, 15)), 0) << "Y = ...";
 }
@@ -241,7 +239,7 @@ TEST_P(TangentCorner, OnlyTouchingCornersDrawsNothing) {
     const double c = GetParam().intercept;
     const TRenderedPass pass =
         RenderPass(inputs, [c](std::string_view, double x) { return x + c; });
-    EXPECT_EQ(pass.state.PlotOffsetX, 0);
+    EXPECT_EQ(pass.placement.PlotOffsetX, 0);
     EXPECT_EQ(CountColorInRect(pass.image, pass.image.rect(), TangentGreen) > 0, GetParam().drawn);
 }
 
@@ -256,7 +254,7 @@ TEST(Tangent, UndefinedAtADrawsNothing) {
     const TRenderedPass pass = RenderPass(
         inputs, [](std::string_view, double) { return std::numeric_limits<double>::quiet_NaN(); });
     EXPECT_EQ(CountColorInRect(pass.image, pass.image.rect(), TangentGreen), 0);
-    EXPECT_EQ(pass.state.Points[1].y, -100000);
+    EXPECT_EQ(pass.placement.A.y, -100000);
 }
 
 TEST(FormulaLine, ShowsWindows1252Characters) {
@@ -280,8 +278,8 @@ TEST(TallNarrowPlot, YAxisStandsLeftOfTheMiddle) {
     inputs.Height = 800;
     inputs.ScaleFactor = 2; // as if the plot had shrunk since the last configuration
     const TRenderedPass pass = RenderPass(inputs);
-    EXPECT_EQ(pass.state.PlotOffsetX, -250);
-    EXPECT_EQ(pass.state.Points[1].x, 400);
+    EXPECT_EQ(pass.placement.PlotOffsetX, -250);
+    EXPECT_EQ(pass.placement.A.x, 400);
     EXPECT_EQ(pass.image.pixelColor(150, 400), CurvatureRed) << "marker of A at the origin";
     EXPECT_EQ(pass.image.pixelColor(150, 700), QColor(Qt::black)) << "y-axis";
 }
@@ -306,8 +304,7 @@ TEST_P(ExtremeInputs, PassRunsThrough) {
     inputs.TrackPos1 = c.trackPos1;
     inputs.GridShown = inputs.FullCurvatureShown = inputs.ResultsShown = inputs.TangentShown = true;
     const TRenderedPass pass = RenderPass(inputs, [](std::string_view, double x) { return x * x; });
-    EXPECT_EQ(pass.state.LastPointIndex, 1);
-    EXPECT_LE(std::abs(pass.state.Points[1].y), 100000);
+    EXPECT_LE(std::abs(pass.placement.A.y), 100000);
 }
 
 INSTANTIATE_TEST_SUITE_P(

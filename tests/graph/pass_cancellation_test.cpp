@@ -45,14 +45,12 @@ TEST(PassCancellation, AnUncancelledPassIsThePlainPass) {
         const TEvaluatorState afterPlain = SnapshotEvaluatorState();
 
         StartingState();
-        TPlotRunState state = plain.state;
-        state.Points = {};
-        state.Points[0] = plain.state.Points[0];
+        TPassPlacement placement;
         TPlotPicture picture;
         const std::atomic<bool> never{false};
-        EXPECT_TRUE(DarstellungxCancellable(picture, inputs, state, never));
+        EXPECT_TRUE(DarstellungxCancellable(picture, inputs, placement, never));
         EXPECT_EQ(PictureImage(picture), plain.image);
-        EXPECT_EQ(state.Points[1].y, plain.state.Points[1].y);
+        EXPECT_EQ(placement.A.y, plain.placement.A.y);
         EXPECT_TRUE(SnapshotEvaluatorState() == afterPlain);
     }
 }
@@ -60,7 +58,7 @@ TEST(PassCancellation, AnUncancelledPassIsThePlainPass) {
 TEST(PassCancellation, ACancelledPassLeavesTheEvaluatorStateAsItFoundIt) {
     const TPassInputs inputs = SlowInputs(254);
     TPlotPicture picture;
-    TPlotRunState state;
+    TPassPlacement placement;
     for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(30)}) {
         SCOPED_TRACE(delay.count());
         const TEvaluatorState before = StartingState();
@@ -69,7 +67,7 @@ TEST(PassCancellation, ACancelledPassLeavesTheEvaluatorStateAsItFoundIt) {
             std::this_thread::sleep_for(delay);
             cancel = true;
         });
-        EXPECT_FALSE(DarstellungxCancellable(picture, inputs, state, cancel));
+        EXPECT_FALSE(DarstellungxCancellable(picture, inputs, placement, cancel));
         canceller.join();
         EXPECT_TRUE(SnapshotEvaluatorState() == before);
     }
@@ -95,9 +93,7 @@ TEST(PassCancellation, AWatchedFlagCutsCostlyStepsShort) {
 class PassWorker : public testing::Test {
   protected:
     TPassRequest Request(const TPassInputs& inputs, std::uint64_t serial) const {
-        TPlotRunState state;
-        state.Points[0] = {336, 336};
-        return {.Inputs = inputs, .State = state, .Serial = serial};
+        return {.Inputs = inputs, .Serial = serial};
     }
 
     void AwaitSerial(std::uint64_t serial) {
@@ -141,8 +137,8 @@ TEST_F(PassWorker, TheLatestRequestWinsAndItsPictureIsTheFreshPass) {
     final.Width = 620;
     const TRenderedPass fresh = RenderPass(final);
     EXPECT_EQ(last.Bitmap, fresh.image);
-    EXPECT_EQ(last.State.Points[1].x, fresh.state.Points[1].x);
-    EXPECT_EQ(last.State.Points[1].y, fresh.state.Points[1].y);
+    EXPECT_EQ(last.Placement.A.x, fresh.placement.A.x);
+    EXPECT_EQ(last.Placement.A.y, fresh.placement.A.y);
 }
 
 // The pass of the long formula would take minutes; the worker ends without its result.

@@ -1,7 +1,6 @@
 #include "pass_rendering.h"
 
 #include "expr/fktint.h"
-#include "format/pixel_clamp.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -20,41 +19,38 @@ TPassInputs BuiltInInputs() {
 
 namespace {
 
-// A bitmap of the plot's size and the run state the window's configuration leaves behind.
+// A bitmap of the plot's size.
 TRenderedPass Unpainted(const TPassInputs& inputs) {
-    TRenderedPass pass{QImage(inputs.Width, inputs.Height, QImage::Format_RGB32), {}};
-    const int originRow = ScaledLength(200, inputs.ScaleFactor);
-    pass.state.Points[0] = {originRow, originRow};
-    return pass;
+    return {QImage(inputs.Width, inputs.Height, QImage::Format_RGB32), {}};
 }
 
 } // namespace
 
 TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate) {
     TRenderedPass pass = Unpainted(inputs);
-    Darstellungx(pass.image, inputs, pass.state, evaluate);
+    pass.placement = Darstellungx(pass.image, inputs, evaluate);
     return pass;
 }
 
 TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate,
                          TSampling sampling) {
     TRenderedPass pass = Unpainted(inputs);
-    Darstellungx(pass.image, inputs, pass.state, evaluate, sampling);
+    pass.placement = Darstellungx(pass.image, inputs, evaluate, sampling);
     return pass;
 }
 
 TRenderedPass RenderPass(const TPassInputs& inputs) {
     TRenderedPass pass = Unpainted(inputs);
-    Darstellungx(pass.image, inputs, pass.state);
+    pass.placement = Darstellungx(pass.image, inputs);
     return pass;
 }
 
 TPicturePass RenderPicture(const TPassInputs& inputs) {
     ResetEvaluatorState();
     TPicturePass pass;
-    TPlotRunState state = Unpainted(inputs).state;
+    TPassPlacement placement;
     const std::atomic<bool> never{false};
-    EXPECT_TRUE(DarstellungxCancellable(pass.picture, inputs, state, never, &pass.report));
+    EXPECT_TRUE(DarstellungxCancellable(pass.picture, inputs, placement, never, &pass.report));
     return pass;
 }
 

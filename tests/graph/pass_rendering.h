@@ -1,6 +1,7 @@
 #pragma once
 // Renders drawing passes for the tests and reads their pixels.
 
+#include "bitmap_pass.h"
 #include "graph/drawing_pass.h"
 
 #include <QColor>
@@ -12,10 +13,9 @@ TPassInputs BuiltInInputs();
 
 struct TRenderedPass {
     QImage image;
-    TPlotRunState state;
+    TPassPlacement placement;
 };
 
-// Entry 0 of Points is the origin, as the window's configuration leaves it.
 TRenderedPass RenderPass(const TPassInputs& inputs);
 TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate);
 TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate,

@@ -45,10 +45,9 @@ TPassInputs AllShown(const TPlotCase& c) {
 std::vector<QString> TextsOf(const TPassInputs& inputs) {
     ResetEvaluatorState();
     TPlotPicture picture;
-    TPlotRunState state;
-    state.Points[0] = {336, 336};
+    TPassPlacement placement;
     const std::atomic<bool> never{false};
-    EXPECT_TRUE(DarstellungxCancellable(picture, inputs, state, never));
+    EXPECT_TRUE(DarstellungxCancellable(picture, inputs, placement, never));
     std::vector<QString> texts;
     for (const TDrawStep& step : picture.Steps)
         if (const auto* text = std::get_if<TText>(&step)) texts.push_back(text->Text);

@@ -57,7 +57,7 @@ TEST_P(Origin, FollowsTheShorterSideInStepsOf50) {
     inputs.ScaleFactor = c.scaleFactor;
     const TRenderedPass pass = RenderLayout(inputs);
     EXPECT_EQ(OriginRowFor(c.scaleFactor), c.originRow);
-    EXPECT_EQ(pass.state.PlotOffsetX, c.plotOffsetX);
+    EXPECT_EQ(pass.placement.PlotOffsetX, c.plotOffsetX);
     const int originColumn = c.originRow + c.plotOffsetX;
     EXPECT_TRUE(HasColor(pass.image, originColumn, c.height - 30, Qt::black)) << "y-axis";
     EXPECT_TRUE(HasColor(pass.image, 40, c.originRow, Qt::black)) << "x-axis";
@@ -174,7 +174,7 @@ TEST(SmallPlot, FirstTicksAreDrawnEvenBeyondTheArrowHeads) {
     inputs.Height = 100;
     inputs.ScaleFactor = 0.25;
     const TRenderedPass pass = RenderLayout(inputs);
-    EXPECT_EQ(pass.state.PlotOffsetX, 0);
+    EXPECT_EQ(pass.placement.PlotOffsetX, 0);
     for (const QPoint tickEnd :
          {QPoint(100, 48), QPoint(100, 52), QPoint(0, 48), QPoint(48, 0), QPoint(52, 0)})
         EXPECT_TRUE(HasColor(pass.image, tickEnd.x(), tickEnd.y(), Qt::black))

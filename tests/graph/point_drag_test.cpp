@@ -11,11 +11,8 @@ class PointDrag : public testing::Test {
   protected:
     static constexpr double ScaleFactor = 1.68;
     PointDrag() {
-        state.PlotOffsetX = 50;
         state.Points[0] = {336, 336};
-        state.Points[1] = {386, 286};
-        state.Points[2] = {387, 285};
-        state.LastPointIndex = 1;
+        PlacePoints(state, {.PlotOffsetX = 50, .A = {386, 286}, .B = {387, 285}});
     }
     TPlotRunState state;
     TDragState drag;

@@ -64,8 +64,8 @@ TEST_P(SampleReuse, GivesThePictureAndStateOfEvaluatingInOrder) {
     const Outcome reused = Render(inputs, std::nullopt);
     EXPECT_LT(reused.evaluations, inOrder.evaluations) << "values were reused";
     EXPECT_TRUE(reused.pass.image == inOrder.pass.image);
-    EXPECT_EQ(reused.pass.state.Points[1].y, inOrder.pass.state.Points[1].y);
-    EXPECT_EQ(reused.pass.state.Points[2].y, inOrder.pass.state.Points[2].y);
+    EXPECT_EQ(reused.pass.placement.A.y, inOrder.pass.placement.A.y);
+    EXPECT_EQ(reused.pass.placement.B.y, inOrder.pass.placement.B.y);
     EXPECT_EQ(reused.status, inOrder.status) << "B is evaluated last either way";
     EXPECT_EQ(reused.paramP, inOrder.paramP);
 }

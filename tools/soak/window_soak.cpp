@@ -67,7 +67,7 @@ void SendMouse(TFInter& window, QEvent::Type type, QPoint at, Qt::MouseButton bu
 
 // Grabs A and drags it a few columns, then lets it go: the animation continues from there.
 void DragA(TFInter& window, int columns) {
-    const TRunState& state = window.RunState;
+    const TPlotRunState& state = window.RunState.Plot;
     const QPoint a(state.Points[1].x + state.PlotOffsetX, state.Points[1].y);
     SendMouse(window, QEvent::MouseButtonPress, a, Qt::LeftButton);
     SendMouse(window, QEvent::MouseMove, a + QPoint(columns, 0), Qt::LeftButton);

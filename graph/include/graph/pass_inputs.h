@@ -44,11 +44,12 @@ struct TPassReport {
     std::vector<double> VertexX;
 };
 
-// The run state a pass writes back; entry 0 of Points is the window's and is kept.
-struct TPlotRunState {
+// Where a pass put the plot and the points A and B, in the plot's pixels: all the window
+// keeps of a finished pass beyond its picture.
+struct TPassPlacement {
     int PlotOffsetX = 0;
-    TPlotPoints Points{};
-    int LastPointIndex = 0;
+    TPlotPoint A;
+    TPlotPoint B; // one column right of A
 };
 
 // Value of a formula text at an abscissa; EvaluateFormula in the program.

@@ -15,22 +15,20 @@
 #include <optional>
 #include <thread>
 
-// A pass to run: what it draws, the run state it starts from, and the scale of its bitmap
-// (the screen's device pixel ratio).
+// A pass to run: what it draws and the scale of its bitmap (the screen's device pixel ratio).
 struct TPassRequest {
     TPassInputs Inputs;
-    TPlotRunState State;
     std::uint64_t Serial = 0;
     double Scale = 1;
 };
 
-// A completed pass: its picture, the bitmap of it at the requested scale, and the run state
-// it wrote.
+// A completed pass: its picture, the bitmap of it at the requested scale, and where it put the
+// plot, A and B.
 struct TPassResult {
     TPlotPicture Picture;
     TPassReport Report;
     QImage Bitmap;
-    TPlotRunState State;
+    TPassPlacement Placement;
     std::uint64_t Serial = 0;
 };
 

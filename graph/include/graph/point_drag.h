@@ -9,6 +9,18 @@
 
 enum class TMouseButton { Left, Right, Other };
 
+// The points the mouse can grab: entry 0 is the origin, entries 1 and 2 are A and B as the last
+// pass placed them; PlotOffsetX shifts them all.
+struct TPlotRunState {
+    int PlotOffsetX = 0;
+    TPlotPoints Points{};
+    int LastPointIndex = 0;
+};
+
+// Takes a finished pass's A and B: A becomes the last point the mouse can grab, and the origin
+// stays the window's.
+void PlacePoints(TPlotRunState& state, const TPassPlacement& placement);
+
 struct TDragState {
     bool Dragging = false;
     int GrabbedPointIndex = 0;
