@@ -1,3 +1,4 @@
+#include "plot_background.h"
 #include "plot_canvas.h"
 
 #include <QPoint>
@@ -314,8 +315,7 @@ class Text : public testing::Test {
     QImage Paint(bool opaque) {
         QImage image = WhiteImage(40, 40, background);
         PlotCanvas canvas(image);
-        QFont font("Verdana");
-        font.setPixelSize(13);
+        const QFont font = PlotFont();
         canvas.SetFont(font);
         if (opaque)
             canvas.SetBrush(Qt::white);
