@@ -5,6 +5,7 @@
 // slowest a user can type; the window runs at its design size and enlarged so that the plot
 // is 1920 x 1080. Each run takes a few seconds of the real event loop.
 #include "await_picture.h"
+#include "headless_run.h"
 #include "interval_timer.h"
 #include "main_window.h"
 #include "paint_box.h"
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -150,11 +149,9 @@ BENCHMARK(BM_DragOfA)->Apply(EveryFormulaAtBothSizes);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreenPlatform();
     QApplication app(argc, argv);
-    // The window as at its first start, whatever the user's own settings say.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const TFirstStartSettings settings;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

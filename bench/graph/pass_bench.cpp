@@ -11,6 +11,7 @@
 #include "expr/fktint.h"
 #include "full_pass.h"
 #include "graph/drawing_pass.h"
+#include "headless_run.h"
 #include "slow_formula.h"
 
 #include <QGuiApplication>
@@ -164,7 +165,7 @@ BENCHMARK(BM_CancelLatency)->Iterations(50)->UseManualTime()->Unit(benchmark::kM
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreenPlatform();
     QGuiApplication app(argc, argv);
     for (const auto& f : bench_formulas::Formulas) {
         const auto pass = RegisterPass(std::string("PassAgainstFloor/") + f.name, f.formula);

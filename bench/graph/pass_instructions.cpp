@@ -6,6 +6,7 @@
 #include "bench_formulas.h"
 #include "bitmap_pass.h"
 #include "full_pass.h"
+#include "headless_run.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     if ((sampling != "memo" && sampling != "inorder" && sampling != "extras") || index < 0 ||
         index >= static_cast<long>(std::size(bench_formulas::Formulas)) || passes < 0)
         return 2;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreenPlatform();
     QGuiApplication app(argc, argv);
     const auto& f = bench_formulas::Formulas[index];
     std::string formula = f.formula;

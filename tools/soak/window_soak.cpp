@@ -9,6 +9,7 @@
 //        vellorind-soak --edits [edits]  (default 10000)
 
 #include "await_picture.h"
+#include "headless_run.h"
 #include "interval_timer.h"
 #include "main_window.h"
 #include "paint_box.h"
@@ -20,9 +21,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalBlocker>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -118,11 +117,9 @@ int SoakEdits(TFInter& window, long edits) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreenPlatform();
     QApplication app(argc, argv);
-    // The window as at its first start, whatever the user's own settings say.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const TFirstStartSettings settings;
     const bool edits = argc > 1 && std::strcmp(argv[1], "--edits") == 0;
     const int countAt = edits ? 2 : 1;
     const long steps =
