@@ -21,7 +21,8 @@ inline TPassInputs FullPass(std::string formula, int width, int height) {
     TPassInputs inputs;
     inputs.Formula = std::move(formula);
     inputs.TrackPos1 = 25;
-    inputs.CurvatureShown = inputs.FullCurvatureShown = inputs.ResultsShown = inputs.TangentShown = true;
+    inputs.CurvatureShown = inputs.FullCurvatureShown = inputs.ResultsShown = inputs.TangentShown =
+        true;
     inputs.GraphPaperShown = true;
     inputs.AxesShown = true;
     inputs.Width = width;

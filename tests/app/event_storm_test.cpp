@@ -316,8 +316,9 @@ class EventStorm : public WindowTest, public testing::WithParamInterface<std::ui
 
     TSnapshot Snapshot() const {
         const TRunState& s = window->RunState;
-        return {window->DrawingPassCount(), s.Plot.Points,    s.Plot.LastPointIndex,  window->P12->size(),
-                s.AnimationForward,         s.GridShown, s.GraphPaperShown, s.AxesShown};
+        return {window->DrawingPassCount(), s.Plot.Points,      s.Plot.LastPointIndex,
+                window->P12->size(),        s.AnimationForward, s.GridShown,
+                s.GraphPaperShown,          s.AxesShown};
     }
 
     bool Step(const TEvent& event, const std::string& origin, std::size_t step) {
@@ -510,14 +511,15 @@ class EventStorm : public WindowTest, public testing::WithParamInterface<std::ui
         const TFInter& w = *window;
         const TRunState& s = w.RunState;
         if (w.DrawingPassCount() == before.Passes) {
-            Expect(SamePoints(s.Plot.Points, before.Points) && s.Plot.LastPointIndex == before.LastPointIndex,
+            Expect(SamePoints(s.Plot.Points, before.Points) &&
+                       s.Plot.LastPointIndex == before.LastPointIndex,
                    "without a pass the points stay");
             return;
         }
         Expect(s.Plot.LastPointIndex == 1, "after a pass A is the last point");
         Expect(s.Plot.Points[1].x == s.TrackPos1 + w.Scaled(200),
-               "after a pass A stands on TrackPos1's column: " + std::to_string(s.Plot.Points[1].x) +
-                   " for " + std::to_string(s.TrackPos1));
+               "after a pass A stands on TrackPos1's column: " +
+                   std::to_string(s.Plot.Points[1].x) + " for " + std::to_string(s.TrackPos1));
         Expect(s.Plot.Points[2].x == s.Plot.Points[1].x + 1, "B stands one column right of A");
     }
 
