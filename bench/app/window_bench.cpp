@@ -107,7 +107,7 @@ void BM_Animation(benchmark::State& state) {
 void BM_DragOfA(benchmark::State& state) {
     const auto window = ShownWindow(int(state.range(1)), int(state.range(2)));
     TPaintBox* const box = window->PaintBox1;
-    const TRunState& run = window->RunState;
+    const TPlotRunState& run = window->RunState.Plot;
     const QPoint a(run.Points[1].x + run.PlotOffsetX, run.Points[1].y);
     window->E1->setText(QString::fromStdString(Formulas[std::size_t(state.range(0))]));
     for (auto _ : state) {
