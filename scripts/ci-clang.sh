@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds every target with clang and warnings as errors into build-clang/, so that the code
-# stays clean for both compilers the sanitizer and fuzz builds use.
+# Builds every target with clang and warnings as errors into build-clang/, the benchmarks too,
+# so that the code stays clean for both compilers the sanitizer and fuzz builds use and no
+# benchmark falls behind a change it is not run for.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh test fuzz
+scripts/setup.sh test fuzz bench
 CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELLORIND_BUILD_TESTS=ON -DVELLORIND_WERROR=ON
+    -DVELLORIND_BUILD_TESTS=ON -DVELLORIND_BUILD_BENCH=ON -DVELLORIND_WERROR=ON
 cmake --build build-clang -j "$(nproc)"
