@@ -33,10 +33,10 @@ bool ComputeAhead(Step step, double& result) {
     return untouched;
 }
 
-// Operators that read nothing but their operands; '^', '\' and '~' read EvalStatus and ';'
+// Operators that read nothing but their operands; '^', '\' and '~' read EvalStatus, and ';'
 // writes ParamP.
 bool DependsOnOperandsOnly(unsigned char op) {
-    return op != '^' && op != '\\' && op != '~' && op != ';';
+    return op != '^' && op != '\\' && op != '~' && !OperatorChangesState(op);
 }
 
 // The instruction that applies `op` to a left operand that is a constant or X and to the
