@@ -24,7 +24,7 @@ std::optional<std::string> TableCsv(const TPassInputs& inputs, std::optional<dou
 TTableExport::TTableExport(QWidget& window, const TPassInputs& inputs, std::optional<double> step,
                            const QString& fileName)
     : QObject(&window), fileName_(fileName), dialog_(new QProgressDialog(&window)),
-      poll_(new QTimer(this)), thread_([this, inputs, step] {
+      thread_([this, inputs, step] {
           std::optional<std::string> csv = TableCsv(inputs, step, progress_);
           {
               const std::lock_guard lock(csvMutex_);
@@ -42,8 +42,9 @@ TTableExport::TTableExport(QWidget& window, const TPassInputs& inputs, std::opti
     dialog_->setAutoReset(false);
     dialog_->setValue(0); // shows it once the minimum duration has passed
     connect(dialog_, &QProgressDialog::canceled, this, &QObject::deleteLater);
-    connect(poll_, &QTimer::timeout, this, &TTableExport::ShowProgress);
-    poll_->start(PollMs);
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, &TTableExport::ShowProgress);
+    poll->start(PollMs);
 }
 
 TTableExport::~TTableExport() {

@@ -16,7 +16,6 @@
 #include <string>
 #include <thread>
 
-class QTimer;
 class QWidget;
 
 class TTableExport : public QObject {
@@ -44,6 +43,5 @@ class TTableExport : public QObject {
     std::mutex csvMutex_;
     std::optional<std::string> csv_;   // the finished table; nothing when cancelled
     QPointer<QProgressDialog> dialog_; // the window may have deleted it first
-    QTimer* poll_;
-    std::thread thread_; // last, so that it starts once everything it uses is there
+    std::thread thread_;               // last, so that it starts once everything it uses is there
 };
