@@ -1,8 +1,8 @@
-#include "command_line.h"
-#include "main_window.h"
-#include "render_command.h"
-#include "start_language.h"
-#include "translator.h"
+#include "command_line/command_line.h"
+#include "window/main_window.h"
+#include "window/render_command.h"
+#include "window/start_language.h"
+#include "window/translator.h"
 
 #include <QApplication>
 #include <QCoreApplication>

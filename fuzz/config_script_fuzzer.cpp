@@ -1,7 +1,7 @@
 // The configuration-script interpreter on arbitrary line lists, as the window runs it when it
 // is created, against a target that checks every change the script asks for.
-#include "config_script.h"
 #include "fuzz_input.h"
+#include "script/config_script.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -7,11 +7,11 @@
 #include "await_picture.h"
 #include "headless_run.h"
 #include "interval_timer.h"
-#include "main_window.h"
 #include "paint_box.h"
 #include "panel.h"
 #include "slow_formula.h"
 #include "spin_edit.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #pragma once
 // The window's state for a drawing pass with every layer on, shared by the pass benchmarks.
 
-#include "graph/pass_inputs.h"
-#include "graph/plot_scale.h"
+#include "layers/pass_inputs.h"
+#include "pass/plot_scale.h"
 
 #include <string>
 #include <utility>

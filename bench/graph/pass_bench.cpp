@@ -10,8 +10,8 @@
 #include "bitmap_pass.h"
 #include "expr/fktint.h"
 #include "full_pass.h"
-#include "graph/drawing_pass.h"
 #include "headless_run.h"
+#include "pass/drawing_pass.h"
 #include "slow_formula.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // The program's command line: what each argument list asks for, and how it is answered. The
 // texts are checked in German, the language of the sources; the English ones with the
 // translator in render_command_test.cpp.
-#include "command_line.h"
-#include "environment_language.h"
+#include "command_line/command_line.h"
+#include "command_line/environment_language.h"
 #include "vellorind/version.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "config_script.h"
+#include "script/config_script.h"
 
 #include <gtest/gtest.h>
 #include <map>

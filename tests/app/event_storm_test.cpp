@@ -5,11 +5,11 @@
 // hold. A failure names the seed, the step and the events that led to it.
 
 #include "format/number_text.h"
-#include "graph/text_encoding.h"
 #include "interval_timer.h"
 #include "keywords.h"
 #include "paint_box.h"
 #include "panel.h"
+#include "picture/text_encoding.h"
 #include "speed_button.h"
 #include "spin_button.h"
 #include "spin_edit.h"

@@ -1,8 +1,8 @@
 // The window on a high-density screen (QT_SCALE_FACTOR set by the test's command): its layout
 // in logical pixels, the plot drawn at the screen's resolution, the mouse in logical pixels.
-#include "graph/picture_painting.h"
 #include "paint_box.h"
 #include "panel.h"
+#include "picture/picture_painting.h"
 #include "track_bar.h"
 #include "window_fixture.h"
 

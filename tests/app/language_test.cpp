@@ -3,9 +3,9 @@
 #include "about.h"
 #include "locale_environment.h"
 #include "settings.h"
-#include "start_language.h"
-#include "translator.h"
 #include "vellorind/version.h"
+#include "window/start_language.h"
+#include "window/translator.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "config_script.h"
 #include "interval_timer.h"
-#include "main_window.h"
 #include "paint_box.h"
 #include "panel.h"
+#include "script/config_script.h"
 #include "speed_button.h"
 #include "track_bar.h"
+#include "window/main_window.h"
 #include "window_fixture.h"
 #include "window_script_target.h"
 

@@ -1,15 +1,15 @@
 // vellorind --render and --table: the picture without a window is the window's own picture for
 // the same inputs, the table is the one the window saves, and what the command line says is in
 // one language.
-#include "command_line.h"
+#include "command_line/command_line.h"
 #include "extras_menu.h"
 #include "locale_environment.h"
 #include "panel.h"
-#include "render_command.h"
 #include "speed_button.h"
-#include "start_language.h"
 #include "track_bar.h"
-#include "translator.h"
+#include "window/render_command.h"
+#include "window/start_language.h"
+#include "window/translator.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

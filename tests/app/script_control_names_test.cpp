@@ -1,10 +1,10 @@
 // The script names controls by text, and the window ignores a name it does not find: every
 // name the script can use must resolve to a control of the real window, of a kind that takes
 // what the script does to it, or a typo would go unnoticed.
-#include "config_script.h"
-#include "main_window.h"
 #include "panel.h"
+#include "script/config_script.h"
 #include "track_bar.h"
+#include "window/main_window.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // first picture is on the screen.
 
 #include "await_picture.h"
-#include "main_window.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QTest>

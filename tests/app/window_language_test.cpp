@@ -5,7 +5,7 @@
 #include "panel.h"
 #include "settings.h"
 #include "track_bar.h"
-#include "translator.h"
+#include "window/translator.h"
 #include "window_fixture.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // What the pass says about a formula it could not read as written or that fails where it is
 // drawn: one red line under the results, and "nicht definiert" for readouts without a value.
 #include "expr/fktint.h"
-#include "graph/drawing_pass.h"
-#include "graph/picture_painting.h"
+#include "pass/drawing_pass.h"
 #include "pass_rendering.h"
+#include "picture/picture_painting.h"
 
 #include <gtest/gtest.h>
 #include <string>

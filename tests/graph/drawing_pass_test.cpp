@@ -1,6 +1,6 @@
 #include "expr/fktint.h"
+#include "layers/plot_background.h"
 #include "pass_rendering.h"
-#include "plot_background.h"
 #include "plot_canvas.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 // The extras over the plot: the osculating circle at A with its readout, the normal, the
 // inflection points and vertices; nothing of them when they are off.
 #include "expr/fktint.h"
-#include "graph/drawing_pass.h"
-#include "graph/picture_painting.h"
+#include "pass/drawing_pass.h"
 #include "pass_rendering.h"
+#include "picture/picture_painting.h"
 
 #include <QString>
 #include <algorithm>

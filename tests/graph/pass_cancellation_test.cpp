@@ -1,10 +1,10 @@
 // A pass that is cancelled gives up soon and leaves the evaluator's state as it found it; one
 // that is not is the plain pass to the last pixel.
 #include "expr/fktint.h"
-#include "graph/drawing_pass.h"
-#include "graph/pass_worker.h"
-#include "graph/picture_painting.h"
+#include "pass/drawing_pass.h"
+#include "pass/pass_worker.h"
 #include "pass_rendering.h"
+#include "picture/picture_painting.h"
 #include "slow_formula.h"
 
 #include <atomic>

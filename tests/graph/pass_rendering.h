@@ -2,7 +2,7 @@
 // Renders drawing passes for the tests and reads their pixels.
 
 #include "bitmap_pass.h"
-#include "graph/drawing_pass.h"
+#include "pass/drawing_pass.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,11 +1,11 @@
 // The picture as PNG, SVG and PDF files, written whole or not at all, and the value table.
 #include "expr/curve_analysis.h"
 #include "expr/fktint.h"
-#include "graph/drawing_pass.h"
-#include "graph/picture_files.h"
-#include "graph/picture_painting.h"
-#include "graph/value_table.h"
+#include "pass/drawing_pass.h"
+#include "pass/value_table.h"
 #include "pass_rendering.h"
+#include "picture/picture_files.h"
+#include "picture/picture_painting.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The picture a pass describes, painted with QPainter at other scales: the same geometry as
 // the exact pixels, smooth where the curves are enlarged.
-#include "graph/picture_painting.h"
 #include "pass_rendering.h"
+#include "picture/picture_painting.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "plot_background.h"
+#include "layers/plot_background.h"
 #include "plot_canvas.h"
 
 #include <QPoint>

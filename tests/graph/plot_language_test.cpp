@@ -1,7 +1,7 @@
 // The words the plot writes come from the translator installed, in the context "Plot" or
 // "Diagnosis", and its numbers take the decimal mark of the pass.
 #include "expr/fktint.h"
-#include "graph/drawing_pass.h"
+#include "pass/drawing_pass.h"
 #include "pass_rendering.h"
 
 #include <QCoreApplication>

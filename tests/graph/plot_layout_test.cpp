@@ -1,6 +1,6 @@
 // The coordinate system, the grids and the axes, drawn with every curve out of sight.
-#include "coordinates.h"
 #include "expr/fktint.h"
+#include "layers/coordinates.h"
 #include "pass_rendering.h"
 
 #include <gtest/gtest.h>

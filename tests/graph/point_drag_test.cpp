@@ -1,4 +1,4 @@
-#include "graph/point_drag.h"
+#include "pass/point_drag.h"
 
 #include <QPoint>
 #include <climits>

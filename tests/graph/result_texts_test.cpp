@@ -1,4 +1,4 @@
-#include "graph/text_encoding.h"
+#include "picture/text_encoding.h"
 #include "result_texts.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A formula without side effects lets the curves evaluate each abscissa once; the picture,
 // the run state and the evaluator's state must come out as with every evaluation in order.
 #include "expr/fktint.h"
-#include "graph/plot_scale.h"
+#include "pass/plot_scale.h"
 #include "pass_rendering.h"
 #include "sample_memo.h"
 

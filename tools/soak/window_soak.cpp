@@ -11,10 +11,10 @@
 #include "await_picture.h"
 #include "headless_run.h"
 #include "interval_timer.h"
-#include "main_window.h"
 #include "paint_box.h"
 #include "speed_button.h"
 #include "spin_edit.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

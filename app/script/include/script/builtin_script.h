@@ -1,0 +1,6 @@
+#pragma once
+// The configuration script built into the window.
+
+#include "script/run_state.h"
+
+const TScriptLines& BuiltInScript();

@@ -1,0 +1,41 @@
+// The mouse over the plot: grabbing and dragging point A, removing a point with the right
+// button, and the hand cursor over the plot's points.
+
+#include "paint_box.h"
+#include "pass/point_drag.h"
+#include "track_bar.h"
+#include "window/main_window.h"
+
+namespace {
+
+TMouseButton PlotButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return TMouseButton::Left;
+    case Qt::RightButton: return TMouseButton::Right;
+    default: return TMouseButton::Other;
+    }
+}
+
+} // namespace
+
+void TFInter::PB1MD(Qt::MouseButton button, QPoint at) {
+    if (PressOnPlot(RunState.Drag, RunState.Plot, PlotButton(button), at.x(), at.y()))
+        Darstellung();
+}
+
+void TFInter::PB1MM(QPoint at) {
+    const TPlotMove move =
+        MoveOnPlot(RunState.Drag, RunState.Plot, RunState.ScaleFactor, at.x(), at.y());
+    // Dragging A moves TB1, whose change handler shows x_A and redraws.
+    if (move.trackPosition) TB1->SetPosition(*move.trackPosition);
+    if (move.requestPass) {
+        Darstellung();
+    } else {
+        handCursor_ = move.handCursor;
+        UpdatePlotCursor();
+    }
+}
+
+void TFInter::PB1MU(Qt::MouseButton, QPoint) {
+    ReleaseOnPlot(RunState.Drag);
+}

@@ -1,0 +1,112 @@
+#include "layers/graph_tangent_curvature.h"
+
+#include "curves.h"
+#include "diagnosis_line.h"
+#include "expr/sample_failures.h"
+#include "extras.h"
+#include "layers/coordinates.h"
+#include "picture/text_encoding.h"
+#include "point_markers.h"
+#include "result_texts.h"
+#include "tangent.h"
+
+#include <limits>
+#include <string>
+
+namespace {
+
+struct TPointAB {
+    double yA;
+    double yB;
+    double rhoA; // exact rows
+    double rhoB;
+    bool failedAtA;
+    bool failedAtB;
+};
+
+// The tangent at A as the results show it.
+struct TTangentAtA {
+    double Slope = 0;
+    double Intercept = 0;
+};
+
+double AbscissaOfTrack(int trackPosition) {
+    return static_cast<double>(static_cast<long double>(trackPosition) / PixelsPerUnit);
+}
+
+// Evaluates f at A and at B, one pixel column to the right, and stores both points.
+TPointAB PlacePointsAB(TPlotContext& context) {
+    const std::string_view formula = context.Inputs.Formula;
+    const double yA = context.Evaluate(formula, AbscissaOfTrack(context.TrackPos1));
+    const bool failedAtA = IsFailure(EvaluatorState.EvalStatus);
+    const double yB = context.Evaluate(formula, AbscissaOfTrack(context.TrackPos1 + 1));
+    const bool failedAtB = IsFailure(EvaluatorState.EvalStatus);
+    const int columnA = context.OriginRow + context.TrackPos1;
+    context.Placement.A = {columnA, SampleRow(context.OriginRow, context.H, yA).row};
+    context.Placement.B = {columnA + 1, SampleRow(context.OriginRow, context.H, yB).row};
+    const double scale = context.Inputs.ScaleFactor;
+    return {yA, yB, ExactRow(scale, yA), ExactRow(scale, yB), failedAtA, failedAtB};
+}
+
+// The tangent's slope and intercept as the results show them, from the exact rows of A and B.
+TTangentAtA TangentAtA(const TPlotContext& context, const TPointAB& ab) {
+    const int columnStep = context.Placement.B.x - context.Placement.A.x;
+    const double slope =
+        static_cast<double>((static_cast<long double>(ab.rhoA) - ab.rhoB) / columnStep);
+    const double intercept =
+        static_cast<double>((static_cast<long double>(ab.rhoB) - ab.rhoA) *
+                                AbscissaOfTrack(context.TrackPos1) / columnStep +
+                            ab.yA);
+    return {slope, intercept};
+}
+
+// Where f fails at A itself, or only at B, one column on, which the secant needs.
+std::string NoTangentText(const TPlotContext& context, const TPointAB& ab) {
+    const char mark = context.Inputs.DecimalMark;
+    if (ab.failedAtA) return UndefinedAtText(AbscissaOfTrack(context.TrackPos1), mark);
+    return SlopeText(std::numeric_limits<double>::quiet_NaN(), mark);
+}
+
+void DrawResults(TPlotContext& context, const TTangentAtA& tangent) {
+    const char mark = context.Inputs.DecimalMark;
+    context.Canvas.TextOut({10, 28}, QString::fromStdString(SlopeText(tangent.Slope, mark)));
+    context.Canvas.TextOut({10, 46}, QString::fromStdString(TangentEquationText(
+                                         tangent.Slope, tangent.Intercept, mark)));
+}
+
+// The formula as the user typed it, characters outside the code page included, where the
+// window knows them; else its bytes.
+QString FormulaAsTyped(const TPassInputs& inputs) {
+    if (inputs.Typed.size() != inputs.Formula.size()) return FromCp1252(inputs.Formula);
+    return QString::fromUcs4(inputs.Typed.data(), static_cast<qsizetype>(inputs.Typed.size()));
+}
+
+} // namespace
+
+void DrawGraphTangentCurvature(TPlotContext& context) {
+    DrawGraph(context);
+    DrawCurvature(context);
+    if (context.Cancelled()) return;
+    const TPointAB ab = PlacePointsAB(context);
+    // With the gaps left out, A or B where f fails gives no tangent and no slope.
+    const bool noTangent = context.Inputs.GapsShown && (ab.failedAtA || ab.failedAtB);
+    context.Canvas.SetPen(QColor(0, 128, 0));
+    if (context.Inputs.TangentShown && !noTangent) {
+        const double columnA = context.OriginRow + context.TrackPos1;
+        DrawLineAcrossPlot(context, columnA, ab.rhoA, columnA + 1, ab.rhoB);
+    }
+    context.Canvas.SetPen(QColor(255, 0, 0));
+    context.Canvas.ClearBrush();
+    context.Canvas.TextOut({10, 10}, "Y = " + FormulaAsTyped(context.Inputs));
+    const TTangentAtA tangent = TangentAtA(context, ab);
+    if (noTangent) {
+        context.Canvas.TextOut({10, 28}, QString::fromStdString(NoTangentText(context, ab)));
+    } else if (context.Inputs.ResultsShown) {
+        DrawResults(context, tangent);
+    }
+    DrawExtras(context, {.Column = context.OriginColumn + context.TrackPos1,
+                         .X = AbscissaOfTrack(context.TrackPos1),
+                         .RhoA = ab.rhoA});
+    if (context.Diagnose) DrawDiagnosis(context);
+    DrawMarkerOfA(context);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The text lines under the results of the design, one under the other: the readouts of the
+// extras, then what is wrong with the formula.
+
+#include "layers/plot_context.h"
+
+#include <QColor>
+#include <QString>
+
+// Writes `text` at the next free row, on a clear brush.
+void AddTextLine(TPlotContext& context, const QString& text, QColor colour = Qt::black);

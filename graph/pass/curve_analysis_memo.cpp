@@ -1,0 +1,60 @@
+#include "curve_analysis_memo.h"
+
+#include "expr/fktint.h"
+#include "layers/coordinates.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// What an analysis depends on besides the formula: the plot's columns and the part of the
+// evaluator's state a formula may read before it writes it.
+struct TAnalysisKey {
+    std::string Formula;
+    int Width = 0;
+    int OriginColumn = 0;
+    TEvaluatorState State;
+
+    bool operator==(const TAnalysisKey&) const = default;
+};
+
+struct TKeptAnalysis {
+    TAnalysisKey Key;
+    TCurveAnalysis Analysis;
+    bool Valid = false;
+};
+
+// The status of the last evaluation is overwritten by the next one before it is read, and the
+// random generator only matters to formulas the analysis declines.
+TEvaluatorState StateRead() {
+    TEvaluatorState state = SnapshotEvaluatorState();
+    state.EvalStatus = esOk;
+    state.RandomState = 0;
+    return state;
+}
+
+std::vector<double> ColumnAbscissas(int width, int originColumn) {
+    std::vector<double> xs;
+    xs.reserve(static_cast<std::size_t>(width) + 2);
+    for (int column = -1; column <= width; ++column)
+        xs.push_back(WorldX(column, originColumn));
+    return xs;
+}
+
+bool Raised(const std::atomic<bool>* cancel) {
+    return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
+
+} // namespace
+
+const TCurveAnalysis& ColumnAnalysis(std::string_view formula, int width, int originColumn,
+                                     const std::atomic<bool>* cancel) {
+    static TKeptAnalysis kept;
+    TAnalysisKey key{std::string(formula), width, originColumn, StateRead()};
+    if (kept.Valid && kept.Key == key) return kept.Analysis;
+    kept.Analysis = AnalyseCurve(formula, ColumnAbscissas(width, originColumn), cancel);
+    kept.Key = std::move(key);
+    kept.Valid = !Raised(cancel); // a cancelled analysis is unfinished
+    return kept.Analysis;
+}

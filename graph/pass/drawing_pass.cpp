@@ -1,0 +1,157 @@
+#include "pass/drawing_pass.h"
+
+#include "bitmap_pass.h"
+#include "curve_analysis_memo.h"
+#include "expr/evaluator_turn.h"
+#include "expr/fktint.h"
+#include "format/pixel_clamp.h"
+#include "layers/axes.h"
+#include "layers/coordinates.h"
+#include "layers/graph_tangent_curvature.h"
+#include "layers/pass_samples.h"
+#include "layers/plot_background.h"
+#include "picture/picture_painting.h"
+#include "sample_memo.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// About a line per column for each curve, and room for the grids, axes and texts.
+std::size_t StepsExpected(int width) {
+    return 2 * static_cast<std::size_t>(width) + 512;
+}
+
+struct TPassSource {
+    const TFormulaEvaluator& Evaluate;
+    TSampling Sampling;
+    const std::atomic<bool>* Cancel = nullptr;
+    TPassReport* Report = nullptr;
+    bool Diagnose = false; // the values come from EvaluateFormula
+};
+
+// The marks and the graph's gaps at poles and jumps need f analysed over the whole width.
+const TCurveAnalysis* AnalysisFor(const TPassInputs& inputs, int width, int originColumn,
+                                  const std::atomic<bool>* cancel) {
+    if (!inputs.CurvaturePointsShown && !inputs.GapsShown) return nullptr;
+    return &ColumnAnalysis(inputs.Formula, width, originColumn, cancel);
+}
+
+// The analysis evaluated f at the graph's columns from the state the pass starts from, which a
+// formula without side effects never changes: its values spare the graph evaluating them again.
+void KeepAnalysedValues(TSampleMemo& memo, const TCurveAnalysis& analysis, int width,
+                        int originColumn) {
+    if (analysis.Values.size() != static_cast<std::size_t>(width) + 2) return;
+    for (int column = -1; column <= width; ++column) {
+        const auto at = static_cast<std::size_t>(column + 1);
+        memo.Keep(WorldX(column, originColumn), analysis.Values[at], analysis.Statuses[at]);
+    }
+}
+
+bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& placement,
+             const TPassSource& source) {
+    const int width = std::clamp(inputs.Width, 0, PixelLimit);
+    const int height = std::clamp(inputs.Height, 0, PixelLimit);
+    const int originRow = OriginRowFor(inputs.ScaleFactor);
+    placement.PlotOffsetX = PlotOffsetXFor(width, originRow);
+    const int originColumn = originRow + placement.PlotOffsetX;
+    picture = TPlotPicture{.Size = {width, height}, .Steps = {}};
+    picture.Steps.reserve(StepsExpected(width));
+    TPictureRecorder canvas(picture);
+    // The curves ask for columns -1 .. W and the curvature for up to two columns beyond.
+    std::optional<TSampleMemo> memo;
+    if (source.Sampling == TSampling::ReuseValues)
+        memo.emplace(source.Evaluate, originColumn, -1, width + 2);
+    const TFormulaEvaluator remembered = [&memo](std::string_view text, double x) {
+        return (*memo)(text, x);
+    };
+    std::optional<TPassSamples> samples;
+    if (inputs.GapsShown) samples.emplace(width);
+    const TCurveAnalysis* analysis = AnalysisFor(inputs, width, originColumn, source.Cancel);
+    if (memo && analysis != nullptr && source.Diagnose)
+        KeepAnalysedValues(*memo, *analysis, width, originColumn);
+    TPlotContext context{.Canvas = canvas,
+                         .Inputs = inputs,
+                         .Placement = placement,
+                         .Evaluate = source.Evaluate,
+                         .EvaluateCurve = memo ? remembered : source.Evaluate,
+                         .ValuesReused = memo.has_value(),
+                         .W = width,
+                         .H = height,
+                         .OriginRow = originRow,
+                         .OriginColumn = originColumn,
+                         .TrackPos1 = std::clamp(inputs.TrackPos1, -PixelLimit, PixelLimit),
+                         .Cancel = source.Cancel,
+                         .Samples = samples ? &*samples : nullptr,
+                         .Report = source.Report,
+                         .Analysis = analysis,
+                         .Diagnose = source.Diagnose};
+    ClearCanvas(context);
+    canvas.SetFont(PlotFont());
+    if (inputs.GridShown) DrawGrid(context);
+    if (inputs.GraphPaperShown) DrawGraphPaper(context);
+    if (inputs.AxesShown) DrawAxes(context);
+    DrawGraphTangentCurvature(context);
+    return !context.Cancelled();
+}
+
+// A cancelled pass leaves the evaluator's state as it found it.
+bool RunPassInTurn(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& placement,
+                   const TPassSource& source) {
+    const TEvaluatorTurn turn(source.Cancel);
+    const bool completed = RunPass(picture, inputs, placement, source);
+    if (!completed) turn.RestoreState();
+    return completed;
+}
+
+// A null bitmap (a plot area of no size) still runs the whole pass, so that the placement and
+// the evaluator's state move on as with any other size.
+TPassPlacement PaintPass(QImage& bitmap, const TPassInputs& inputs, const TPassSource& source) {
+    TPlotPicture picture;
+    TPassPlacement placement;
+    RunPassInTurn(picture, inputs, placement, source);
+    if (!bitmap.isNull()) RasterisePicture(picture, bitmap);
+    return placement;
+}
+
+double Evaluate(std::string_view text, double x) {
+    return EvaluateFormula(text, x);
+}
+
+TSampling SamplingFor(std::string_view formula) {
+    return FormulaHasSideEffects(formula) ? TSampling::InOrder : TSampling::ReuseValues;
+}
+
+} // namespace
+
+TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs) {
+    return PaintPass(
+        bitmap, inputs,
+        {.Evaluate = Evaluate, .Sampling = SamplingFor(inputs.Formula), .Diagnose = true});
+}
+
+TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs,
+                            const TFormulaEvaluator& evaluate) {
+    return Darstellungx(bitmap, inputs, evaluate, SamplingFor(inputs.Formula));
+}
+
+TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs,
+                            const TFormulaEvaluator& evaluate, TSampling sampling) {
+    return PaintPass(bitmap, inputs, {.Evaluate = evaluate, .Sampling = sampling});
+}
+
+bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs,
+                             TPassPlacement& placement, const std::atomic<bool>& cancel,
+                             TPassReport* report) {
+    // Once cancelled, the evaluations still asked for return at once.
+    const TFormulaEvaluator evaluate = [&cancel](std::string_view text, double x) {
+        return cancel.load(std::memory_order_relaxed) ? 0.0 : EvaluateFormula(text, x);
+    };
+    return RunPassInTurn(picture, inputs, placement,
+                         {.Evaluate = evaluate,
+                          .Sampling = SamplingFor(inputs.Formula),
+                          .Cancel = &cancel,
+                          .Report = report,
+                          .Diagnose = true});
+}

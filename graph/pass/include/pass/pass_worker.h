@@ -1,0 +1,59 @@
+#pragma once
+// Drawing passes on a thread of their own, so that a slow formula never holds up the window.
+// The latest request wins: it replaces a waiting one and cancels the running one, so at most
+// one pass runs and one waits, and passes run in the order they were asked for.
+
+#include "layers/pass_inputs.h"
+#include "picture/plot_picture.h"
+
+#include <QImage>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// A pass to run: what it draws and the scale of its bitmap (the screen's device pixel ratio).
+struct TPassRequest {
+    TPassInputs Inputs;
+    std::uint64_t Serial = 0;
+    double Scale = 1;
+};
+
+// A completed pass: its picture, the bitmap of it at the requested scale, and where it put the
+// plot, A and B.
+struct TPassResult {
+    TPlotPicture Picture;
+    TPassReport Report;
+    QImage Bitmap;
+    TPassPlacement Placement;
+    std::uint64_t Serial = 0;
+};
+
+class TPassWorker {
+  public:
+    using TFinished = std::function<void(TPassResult)>;
+
+    // `finished` runs on the worker's thread after every completed pass.
+    explicit TPassWorker(TFinished finished);
+    // Cancels the running pass and waits for the thread to end.
+    ~TPassWorker();
+    TPassWorker(const TPassWorker&) = delete;
+    TPassWorker& operator=(const TPassWorker&) = delete;
+
+    void Request(TPassRequest request);
+
+  private:
+    void Run();
+    std::optional<TPassRequest> NextRequest();
+
+    TFinished finished_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<TPassRequest> waiting_;
+    bool stopping_ = false;
+    std::atomic<bool> cancel_{false};
+    std::thread thread_; // last, so that it starts once everything it uses is there
+};

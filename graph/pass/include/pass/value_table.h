@@ -1,0 +1,49 @@
+#pragma once
+// The values behind the picture as a table: x, f(x), the derivative, the curvature and what f
+// is like at x, as a spreadsheet reads them.
+
+#include "expr/curve_analysis.h"
+#include "expr/table_rows.h"
+#include "layers/pass_inputs.h"
+
+#include <atomic>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+struct TValueRow {
+    double X = 0;
+    double F = 0;     // NaN where f fails at x
+    double Slope = 0; // f'(x) from the formula's own derivative; NaN unless f is smooth at x
+    double Kappa = 0; // f'' / (1 + f'^2)^(3/2) from the same derivatives; NaN likewise
+    TPointKind Status = TPointKind::Smooth; // what f is like at x
+};
+
+// How far a table has come, for a progress bar on another thread, and its cancel flag.
+struct TTableProgress {
+    std::atomic<std::size_t> Rows{0}; // known once the table starts
+    std::atomic<std::size_t> RowsDone{0};
+    std::atomic<bool> Cancel{false};
+};
+
+// The formula at every column of the plot `inputs` describe, or from its left edge to its right
+// edge in steps of `step` (nothing for a step that is not a positive number). It evaluates in
+// short turns between the drawing passes, on a state of its own that starts as the shared one
+// is, and leaves the shared state as it found it.
+std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step = {});
+// The same, telling `progress` how far it has come; nothing once its Cancel is raised.
+std::optional<std::vector<TValueRow>>
+ValueTable(const TPassInputs& inputs, std::optional<double> step, TTableProgress& progress);
+
+// Why the table of the plot `inputs` describe in steps of `step` cannot be made whole, for the
+// command line, in the language in use: a step too small to move x, or more rows than
+// MostValueRows. Empty when it can.
+std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> step);
+
+// UTF-8 with a byte-order mark and a header line, empty fields for values that are no number,
+// `decimalMark` in the numbers and the status in words of the language in use: nothing where f
+// is smooth (or draws random numbers), else "nicht definiert", "Sprungstelle", "Pol" or
+// "nicht differenzierbar". With the decimal comma ';' parts the fields, as German
+// spreadsheet programs read them; with a decimal point ',' does, as English ones read them.
+std::string ValueTableCsv(std::span<const TValueRow> rows, char decimalMark = ',');

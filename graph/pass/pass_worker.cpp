@@ -1,0 +1,47 @@
+#include "pass/pass_worker.h"
+
+#include "pass/drawing_pass.h"
+#include "picture/picture_painting.h"
+
+TPassWorker::TPassWorker(TFinished finished)
+    : finished_(std::move(finished)), thread_([this] { Run(); }) {}
+
+TPassWorker::~TPassWorker() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        cancel_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void TPassWorker::Request(TPassRequest request) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_ = std::move(request);
+        cancel_ = true;
+    }
+    wake_.notify_one();
+}
+
+// The cancel flag is lowered under the lock as the request is taken, so a request that comes
+// later always cancels the pass that this one starts.
+std::optional<TPassRequest> TPassWorker::NextRequest() {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return stopping_ || waiting_.has_value(); });
+    if (stopping_) return std::nullopt;
+    cancel_ = false;
+    return std::exchange(waiting_, std::nullopt);
+}
+
+void TPassWorker::Run() {
+    while (std::optional<TPassRequest> request = NextRequest()) {
+        TPassResult result{.Serial = request->Serial};
+        if (!DarstellungxCancellable(result.Picture, request->Inputs, result.Placement, cancel_,
+                                     &result.Report))
+            continue;
+        result.Bitmap = PictureImage(result.Picture, request->Scale);
+        finished_(std::move(result));
+    }
+}

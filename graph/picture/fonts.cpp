@@ -1,0 +1,13 @@
+#include "picture/fonts.h"
+
+#include <QStringList>
+
+QFont VerdanaFont(int pixelSize, bool bold, bool italic) {
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}

@@ -1,8 +1,0 @@
-#include "translated_text.h"
-
-#include <QCoreApplication>
-
-std::string TranslatedText(const TMessage& message) {
-    const QString text = QCoreApplication::translate(message.Context, message.Template);
-    return FilledTemplate(text.toStdString(), message.Arguments);
-}
