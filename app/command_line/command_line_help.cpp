@@ -1,0 +1,73 @@
+#include "command_line_help.h"
+
+#include "command_line_options.h"
+#include "format/translation_mark.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+// A text of the help in the language of the run.
+std::string HelpText(TTranslate translate, const char* text) {
+    return translate(Said(text));
+}
+
+// "-h, --help" or "    --size BxH", padded to `width` so that the help texts line up.
+std::string OptionColumn(const TOption& option, std::size_t width, TTranslate translate) {
+    std::string names = option.ShortName.empty() ? "    " : std::string(option.ShortName) + ", ";
+    names += option.Name;
+    if (TakesValue(option)) {
+        names += ' ';
+        names += HelpText(translate, option.Value);
+    }
+    names.resize(std::max(width, names.size() + 2), ' ');
+    return names;
+}
+
+void WriteOptions(std::ostream& out, bool drawing, std::size_t width, TTranslate translate) {
+    for (const TOption& option : CommandLineOptions()) {
+        if (IsDrawingOption(option) == drawing)
+            out << "  " << OptionColumn(option, width, translate)
+                << HelpText(translate, option.Help) << '\n';
+    }
+}
+
+} // namespace
+
+void WriteHelp(std::ostream& out, TTranslate translate) {
+    out << HelpText(translate,
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "Aufruf: vellorind [OPTION]\n"
+                                      "Zeichnet den Graphen einer Funktion y = f(x), die Tangente "
+                                      "in einem Punkt A und die\n"
+                                      "Krümmung des Graphen; ohne Optionen öffnet sich das "
+                                      "Fenster."))
+        << "\n\n";
+    WriteOptions(out, false, 16, translate);
+    out << '\n'
+        << HelpText(translate,
+                    QT_TRANSLATE_NOOP("CommandLine", "Ein Bild oder eine Wertetabelle ohne "
+                                                     "Fenster, für Arbeitsblätter und Skripte:"))
+        << '\n';
+    WriteOptions(out, true, 20, translate);
+    out << HelpText(translate,
+                    QT_TRANSLATE_NOOP("CommandLine", "Namen für --show: curvature (bis A), "
+                                                     "fullcurvature, results, tangent, circle,\n"
+                                                     "normal, inflections, gaps."))
+        << "\n  vellorind --render worksheet.pdf --formula 'X^3-X' --show curvature,circle\n\n"
+        << HelpText(translate,
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "Ohne --lang ist alles, was ohne Fenster ausgegeben oder "
+                                      "gezeichnet wird,\n"
+                                      "englisch, wenn die erste gesetzte der Variablen LANGUAGE, "
+                                      "LC_ALL, LC_MESSAGES\n"
+                                      "und LANG Englisch nennt, sonst deutsch; das Fenster "
+                                      "behält die in ihm gewählte\n"
+                                      "Sprache."))
+        << '\n'
+        << HelpText(translate, QT_TRANSLATE_NOOP("CommandLine",
+                                                 "Qt nimmt seine Einstellungen aus der Umgebung, "
+                                                 "zum Beispiel QT_QPA_PLATFORM."))
+        << '\n';
+}

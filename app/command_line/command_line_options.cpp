@@ -1,0 +1,188 @@
+#include "command_line_options.h"
+
+#include "format/quoted_text.h"
+#include "format/translation_mark.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+template <typename TNumber>
+std::optional<TNumber> NumberOf(std::string_view text) {
+    TNumber number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return {};
+    return number;
+}
+
+TComplaint SetPosition(TCommandLine& commandLine, std::string_view value) {
+    const auto position = NumberOf<int>(value);
+    if (!position || *position < -500 || *position > 500)
+        return Said(
+            QT_TRANSLATE_NOOP("CommandLine", "--position nimmt eine ganze Zahl von -500 bis 500"));
+    commandLine.Render.Plot.TrackPos1 = *position;
+    return {};
+}
+
+TComplaint SetSize(TCommandLine& commandLine, std::string_view value) {
+    const auto times = value.find('x');
+    const auto width = NumberOf<int>(value.substr(0, times));
+    const auto height =
+        times == std::string_view::npos ? std::nullopt : NumberOf<int>(value.substr(times + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > 10000 || *height > 10000)
+        return Said(
+            QT_TRANSLATE_NOOP("CommandLine", "--size nimmt BREITExHÖHE, jede von 1 bis 10000"));
+    commandLine.Render.Plot.Width = *width;
+    commandLine.Render.Plot.Height = *height;
+    return {};
+}
+
+TComplaint SetScale(TCommandLine& commandLine, std::string_view value) {
+    const auto scale = NumberOf<double>(value);
+    if (!scale || !(*scale > 0 && *scale <= 16))
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "--scale nimmt eine Zahl über 0 bis 16"));
+    commandLine.Render.Scale = *scale;
+    return {};
+}
+
+TComplaint SetStep(TCommandLine& commandLine, std::string_view value) {
+    const auto step = NumberOf<double>(value);
+    if (!step || !(*step > 0) || *step > 1e9)
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "--step nimmt eine Zahl über 0"));
+    commandLine.Render.Step = *step;
+    return {};
+}
+
+TComplaint SetLanguage(TCommandLine& commandLine, std::string_view value) {
+    const auto language = LanguageNamed(value);
+    if (!language) return Said(QT_TRANSLATE_NOOP("CommandLine", "--lang nimmt de oder en"));
+    commandLine.Language = language;
+    return {};
+}
+
+// --grid, --paper and --plain: the last of them counts.
+TComplaint SetBackground(TCommandLine& commandLine, bool grid, bool graphPaper) {
+    commandLine.Render.Plot.GridShown = grid;
+    commandLine.Render.Plot.GraphPaperShown = graphPaper;
+    return {};
+}
+
+// The names of --show and the switches they set.
+struct TShowName {
+    std::string_view Name;
+    bool TPassInputs::*Switch;
+};
+
+constexpr TShowName ShowNames[] = {
+    {"curvature", &TPassInputs::CurvatureShown},
+    {"fullcurvature", &TPassInputs::FullCurvatureShown},
+    {"results", &TPassInputs::ResultsShown},
+    {"tangent", &TPassInputs::TangentShown},
+    {"circle", &TPassInputs::OsculatingCircleShown},
+    {"normal", &TPassInputs::NormalShown},
+    {"inflections", &TPassInputs::CurvaturePointsShown},
+    {"gaps", &TPassInputs::GapsShown},
+};
+
+TComplaint SetShown(TCommandLine& commandLine, std::string_view value) {
+    TPassInputs& render = commandLine.Render.Plot;
+    for (const TShowName& name : ShowNames)
+        render.*name.Switch = false;
+    while (!value.empty()) {
+        const auto comma = value.find(',');
+        const std::string_view name = value.substr(0, comma);
+        const auto* found = std::find_if(std::begin(ShowNames), std::end(ShowNames),
+                                         [&](const TShowName& n) { return n.Name == name; });
+        if (found == std::end(ShowNames))
+            return Said(QT_TRANSLATE_NOOP("CommandLine", "--show kennt %1 nicht"), {Quoted(name)});
+        render.*found->Switch = true;
+        value = comma == std::string_view::npos ? std::string_view{} : value.substr(comma + 1);
+    }
+    return {};
+}
+
+constexpr TOption Options[] = {
+    {"--help", "-h", "", QT_TRANSLATE_NOOP("CommandLine", "diese Hilfe zeigen und enden"),
+     [](TCommandLine& c, std::string_view) { return c.Action = TAction::ShowHelp, TComplaint(); }},
+    {"--version", "", "", QT_TRANSLATE_NOOP("CommandLine", "die Version zeigen und enden"),
+     [](TCommandLine& c, std::string_view) {
+         return c.Action = TAction::ShowVersion, TComplaint();
+     }},
+    {"--lang", "", QT_TRANSLATE_NOOP("CommandLine", "LL"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "die Texte in de (Deutsch) oder en (Englisch) für diesen Aufruf"),
+     SetLanguage},
+    {"--render", "", QT_TRANSLATE_NOOP("CommandLine", "DATEI"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "das Bild in DATEI zeichnen (.png, .svg oder .pdf) und enden"),
+     [](TCommandLine& c, std::string_view file) {
+         c.Action = TAction::Render;
+         return c.Render.File = file, TComplaint();
+     }},
+    {"--table", "", QT_TRANSLATE_NOOP("CommandLine", "DATEI"),
+     QT_TRANSLATE_NOOP("CommandLine", "die Wertetabelle in DATEI schreiben (CSV) und enden"),
+     [](TCommandLine& c, std::string_view file) {
+         c.Action = TAction::Table;
+         return c.Render.File = file, TComplaint();
+     }},
+    {"--formula", "", QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
+     QT_TRANSLATE_NOOP("CommandLine", "die Formel (Vorgabe X*SIN(X+1))"),
+     [](TCommandLine& c, std::string_view text) { return c.Render.Formula = text, TComplaint(); }},
+    {"--position", "", QT_TRANSLATE_NOOP("CommandLine", "N"),
+     QT_TRANSLATE_NOOP("CommandLine", "Punkt A bei x = N / 50, N von -500 bis 500 (Vorgabe 0)"),
+     SetPosition},
+    {"--size", "", QT_TRANSLATE_NOOP("CommandLine", "BxH"),
+     QT_TRANSLATE_NOOP("CommandLine", "die Größe der Zeichnung in Pixeln (Vorgabe 826x672)"),
+     SetSize},
+    {"--scale", "", QT_TRANSLATE_NOOP("CommandLine", "K"),
+     QT_TRANSLATE_NOOP("CommandLine", "ein PNG K-mal so groß (Vorgabe 1: die Pixel des Fensters)"),
+     SetScale},
+    {"--show", "", QT_TRANSLATE_NOOP("CommandLine", "LISTE"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "was zu zeichnen ist, Namen von unten mit Kommas (Vorgabe curvature)"),
+     SetShown},
+    {"--grid", "", "",
+     QT_TRANSLATE_NOOP("CommandLine", "ein punktiertes Gitter statt Millimeterpapier"),
+     [](TCommandLine& c, std::string_view) { return SetBackground(c, true, false); }},
+    {"--paper", "", "", QT_TRANSLATE_NOOP("CommandLine", "Millimeterpapier (die Vorgabe)"),
+     [](TCommandLine& c, std::string_view) { return SetBackground(c, false, true); }},
+    {"--plain", "", "", QT_TRANSLATE_NOOP("CommandLine", "weder Gitter noch Millimeterpapier"),
+     [](TCommandLine& c, std::string_view) { return SetBackground(c, false, false); }},
+    {"--no-axes", "", "", QT_TRANSLATE_NOOP("CommandLine", "keine Koordinatenachsen"),
+     [](TCommandLine& c, std::string_view) {
+         return c.Render.Plot.AxesShown = false, TComplaint();
+     }},
+    {"--step", "", QT_TRANSLATE_NOOP("CommandLine", "S"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Zeilen der Wertetabelle im Abstand S in x (Vorgabe: jede Spalte)"),
+     SetStep},
+};
+
+} // namespace
+
+TMessage Said(const char* text, std::vector<std::string> arguments) {
+    return {CommandLineContext, text, std::move(arguments)};
+}
+
+bool TakesValue(const TOption& option) {
+    return *option.Value != '\0';
+}
+
+bool IsDrawingOption(const TOption& option) {
+    return option.Name != "--help" && option.Name != "--version" && option.Name != "--lang";
+}
+
+std::span<const TOption> CommandLineOptions() {
+    return Options;
+}
+
+const TOption* FindOption(std::string_view arg) {
+    const auto* option = std::find_if(std::begin(Options), std::end(Options), [&](const auto& o) {
+        return arg == o.Name || (!o.ShortName.empty() && arg == o.ShortName);
+    });
+    return option == std::end(Options) ? nullptr : option;
+}
