@@ -608,6 +608,102 @@ into coloured cells.</translation>
         <source>Stopp</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Formel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Funktion y = f(x); die Eingabetaste zeichnet sie.</source>
+        <translation>The function y = f(x); Return draws it.</translation>
+    </message>
+    <message>
+        <source>Ein Wert des Programms.</source>
+        <translation>A value of the program.</translation>
+    </message>
+    <message>
+        <source>Zeichnet die Funktion neu.</source>
+        <translation>Draws the function anew.</translation>
+    </message>
+    <message>
+        <source>Verzögerung</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Die Zeit zwischen zwei Schritten der Simulation.</source>
+        <translation>The time between two steps of the simulation.</translation>
+    </message>
+    <message>
+        <source>Schrittweite</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Wie weit die Simulation Punkt A je Schritt bewegt.</source>
+        <translation>How far the simulation moves point A at each step.</translation>
+    </message>
+    <message>
+        <source>Startet oder stoppt die Simulation; im Bild auch die Leertaste.</source>
+        <translation>Starts or stops the simulation; on the plot, Space does too.</translation>
+    </message>
+    <message>
+        <source>Schaltet ein, was die Zeichnung zeigt.</source>
+        <translation>Switches on what the plot shows.</translation>
+    </message>
+    <message>
+        <source>Anstieg und Gleichung der Tangente in Punkt A.</source>
+        <translation>Slope and equation of the tangent at point A.</translation>
+    </message>
+    <message>
+        <source>Was das Programm zeigt und wie es bedient wird.</source>
+        <translation>What the program shows and how to use it.</translation>
+    </message>
+    <message>
+        <source>Zeichnung</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Graph, Tangente und Krümmung. Pfeiltasten verschieben Punkt A, Umschalt+Pfeil und Bild auf/ab um fünf Schritte, Pos1 und Ende an die Enden, die Leertaste startet die Simulation.</source>
+        <translation>Graph, tangent and curvature. The arrow keys move point A, Shift+arrow and Page Up/Down by five steps, Home and End to the ends, Space starts the simulation.</translation>
+    </message>
+    <message>
+        <source>Zusätze, Bilder, Wertetabelle und Sprache; auch mit F10 oder Alt+E.</source>
+        <translation>Extras, pictures, value table and language; also with F10 or Alt+E.</translation>
+    </message>
+    <message>
+        <source>Millimeterpapier</source>
+        <translation>Graph paper</translation>
+    </message>
+    <message>
+        <source>Schaltet das Millimeterpapier ein oder aus.</source>
+        <translation>Switches the graph paper on or off.</translation>
+    </message>
+    <message>
+        <source>Gitter</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Schaltet das Gitter ein oder aus.</source>
+        <translation>Switches the grid on or off.</translation>
+    </message>
+    <message>
+        <source>Achsen</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>Schaltet die Koordinatenachsen ein oder aus.</source>
+        <translation>Switches the coordinate axes on or off.</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten: ein Schritt; Bild auf/ab: fünf Schritte; Pos1 und Ende: an die Enden.</source>
+        <translation>Arrow keys: one step; Page Up/Down: five steps; Home and End: to the ends.</translation>
+    </message>
+    <message>
+        <source>Schritt für %1</source>
+        <translation>Step for %1</translation>
+    </message>
+    <message>
+        <source>Oben ein Schritt nach rechts, unten einer nach links.</source>
+        <translation>The upper half one step to the right, the lower one to the left.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureCommands</name>

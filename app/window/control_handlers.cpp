@@ -153,6 +153,9 @@ void TFInter::ConnectHandlers() {
     connect(PaintBox1, &TPaintBox::MouseDown, this, &TFInter::PB1MD);
     connect(PaintBox1, &TPaintBox::MouseMove, this, &TFInter::PB1MM);
     connect(PaintBox1, &TPaintBox::MouseUp, this, &TFInter::PB1MU);
+    PaintBox1->SetKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) {
+        return PlotKeyPressed(key, modifiers);
+    });
     connect(ExtrasMenu, &TExtrasMenu::ExtrasChanged, this, &TFInter::Darstellung);
 }
 
@@ -162,6 +165,9 @@ void TFInter::ConnectSliders() {
         {TB6, &TFInter::TB6C}, {TB7, &TFInter::TB7C}, {TB8, &TFInter::TB8C}};
     for (const auto& [trackBar, handler] : sliders)
         connect(trackBar, &TTrackBar::Changed, this, handler);
+    // After the handlers, which write the value labels the names are made of.
+    for (const TSliderRow& row : SliderRows())
+        connect(row.Slider, &TTrackBar::Changed, this, [this, row] { NameSlider(row); });
     const std::pair<TSpinButton*, void (TFInter::*)(int)> spins[] = {
         {s13, &TFInter::S13C}, {s15, &TFInter::S15C}, {Rx3, &TFInter::S17C}, {Rx4, &TFInter::S22C},
         {Rx5, &TFInter::S24C}, {Rx6, &TFInter::S26C}, {Rx8, &TFInter::Rx8BC}};

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
+#include <QShortcut>
 #include <QToolButton>
 #include <QWidget>
 #include <array>
@@ -59,7 +60,8 @@ TExtrasMenu::TExtrasMenu(QWidget* window, QWidget* titleBar)
     button_->setObjectName(QStringLiteral("ExtrasButton"));
     button_->setFont(VerdanaFont(12));
     button_->setAutoRaise(true);
-    button_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click leaves the focus where it was; Space, F10 and Alt+E open it.
+    button_->setFocusPolicy(Qt::TabFocus);
     button_->setPopupMode(QToolButton::InstantPopup);
     button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button_->setMenu(menu_);
@@ -80,6 +82,15 @@ TExtrasMenu::TExtrasMenu(QWidget* window, QWidget* titleBar)
     menu_->addSeparator();
     ShowSwitches();
     ApplyTexts();
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_E)})
+        connect(new QShortcut(keys, window_), &QShortcut::activated, this, &TExtrasMenu::Open);
+}
+
+// Below the button with its first item chosen, so that the arrow keys and Return go on.
+void TExtrasMenu::Open() {
+    if (menu_->isVisible()) return;
+    menu_->popup(button_->mapToGlobal(QPoint(0, button_->height())));
+    menu_->setActiveAction(menu_->actions().value(0));
 }
 
 void TExtrasMenu::SetExtras(const TExtras& extras) {

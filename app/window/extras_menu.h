@@ -1,7 +1,7 @@
 #pragma once
 // The Extras menu: a flat button at the left end of the title bar P14 with the switches of
 // the extras, remembered between runs, and the commands that other parts of the window add.
-// Its shortcuts work wherever the focus is in the window.
+// Its shortcuts work wherever the focus is in the window; F10 and Alt+E open it.
 
 #include "extras.h"
 
@@ -32,6 +32,8 @@ class TExtrasMenu : public QObject {
     // The texts of the button and of every item in the language in use.
     void ApplyTexts();
 
+    // Opens the menu from the keyboard, without waiting for it to close.
+    void Open();
     QToolButton* Button() const { return button_; }
     QMenu* Menu() const { return menu_; }
     // The action of a switch or a command, by its label.

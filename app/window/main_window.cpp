@@ -5,6 +5,7 @@
 #include "caption_sources.h"
 #include "extras_menu.h"
 #include "focus_order.h"
+#include "focus_ring.h"
 #include "interval_timer.h"
 #include "language_menu.h"
 #include "paint_box.h"
@@ -14,6 +15,7 @@
 #include "picture/text_encoding.h"
 #include "picture_commands.h"
 #include "script/config_script.h"
+#include "track_bar.h"
 #include "window/translator.h"
 #include "window_frame_hints.h"
 #include "window_script_target.h"
@@ -49,6 +51,9 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     connect(P12, &TPanel::Resized, this, &TFInter::Neuwert);
     ConnectHandlers();
     KeepFocusOnShownControls(this);
+    ShowKeyboardFocus(this);
+    // The keys move A from the start; Tab goes on down the column.
+    TB1->setFocus(Qt::OtherFocusReason);
 }
 
 TFInter::~TFInter() {
@@ -108,6 +113,7 @@ void TFInter::Neuwert() {
         TWindowScriptTarget target(*this);
         ApplySection(RunState, *mask, target);
     }
+    ApplyAccessibleTexts();
     Darstellung();
     RunState.Updating = false;
 }

@@ -1,5 +1,6 @@
 #include "paint_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,10 +13,15 @@ TPaintBox::TPaintBox(QWidget* parent, const QString& name) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button held still arrive, for the cursor over the plot's points.
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TPaintBox::SetPaintHandler(TPaintHandler handler) {
     paint_ = std::move(handler);
+}
+
+void TPaintBox::SetKeyHandler(TKeyHandler handler) {
+    key_ = std::move(handler);
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
@@ -37,4 +43,8 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(event->button(), event->position().toPoint());
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* event) {
+    if (!key_ || !key_(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
 }

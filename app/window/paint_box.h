@@ -1,7 +1,8 @@
 #pragma once
 // The white drawing surface of the plot; what it shows comes from its paint handler. Its mouse
 // events go out as signals in the paint box's pixels; while a button is held Qt keeps sending
-// them here even when the mouse leaves the box.
+// them here even when the mouse leaves the box. A click or Tab gives it the focus, for the keys
+// that move A.
 
 #include <QWidget>
 #include <functional>
@@ -15,6 +16,9 @@ class TPaintBox : public QWidget {
 
     TPaintBox(QWidget* parent, const QString& name);
     void SetPaintHandler(TPaintHandler handler);
+    // Keys while the box has the focus; a handler that returns false passes the key on.
+    using TKeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
+    void SetKeyHandler(TKeyHandler handler);
 
   signals:
     void MouseDown(Qt::MouseButton button, QPoint at);
@@ -26,7 +30,9 @@ class TPaintBox : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     TPaintHandler paint_;
+    TKeyHandler key_;
 };

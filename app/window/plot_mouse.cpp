@@ -1,8 +1,9 @@
 // The mouse over the plot: grabbing and dragging point A, removing a point with the right
-// button, and the hand cursor over the plot's points.
+// button, and the hand cursor over the plot's points; and the keys of the focused plot.
 
 #include "paint_box.h"
 #include "pass/point_drag.h"
+#include "plot_keys.h"
 #include "track_bar.h"
 #include "window/main_window.h"
 
@@ -38,4 +39,17 @@ void TFInter::PB1MM(QPoint at) {
 
 void TFInter::PB1MU(Qt::MouseButton, QPoint) {
     ReleaseOnPlot(RunState.Drag);
+}
+
+// Through TB1, whose change handler shows x_A and redraws, as its own keys would.
+bool TFInter::PlotKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    const TPlotKey action = PlotKey(key, modifiers, false);
+    switch (action.Kind) {
+    case TPlotKey::TKind::Slider: TB1->triggerAction(action.Slide); return true;
+    case TPlotKey::TKind::Animation: S2C(); return true;
+    case TPlotKey::TKind::PreviousStep:
+    case TPlotKey::TKind::NextStep:
+    case TPlotKey::TKind::None: return false;
+    }
+    return false;
 }

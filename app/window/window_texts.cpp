@@ -34,6 +34,7 @@ void TFInter::ApplyTexts() {
     D3->setText(tr("Tabelle kopieren"));
     ExtrasMenu->ApplyTexts();
     RenewCaptions(*this);
+    ApplyAccessibleTexts();
 }
 
 // The plot's texts come with the next pass.

@@ -62,18 +62,18 @@ class FocusOrder : public WindowTest {
 
     static QWidget* Focused() { return QApplication::focusWidget(); }
 
-    // The controls Tab reaches from E1 until it comes back there, each checked in sight.
+    // The controls Tab reaches from TB1 until it comes back there, each checked in sight.
     std::vector<std::string> TabChain() const {
-        window->E1->setFocus(Qt::TabFocusReason);
-        std::vector<std::string> chain{"E1"};
+        window->TB1->setFocus(Qt::TabFocusReason);
+        std::vector<std::string> chain{"TB1"};
         for (int step = 0; step < 40; ++step) {
             QTest::keyClick(Focused(), Qt::Key_Tab);
             QWidget* control = Control(Focused());
-            if (control == window->E1) return chain;
+            if (control == window->TB1) return chain;
             EXPECT_TRUE(InSight(control)) << "after " << chain.back();
             chain.push_back(Name(control));
         }
-        ADD_FAILURE() << "Tab does not come back to E1";
+        ADD_FAILURE() << "Tab does not come back to TB1";
         return chain;
     }
 
@@ -88,20 +88,25 @@ void SetHeight(TFInter& window, const char* panel, int height) {
     TWindowScriptTarget(window).SetHeight(panel, height);
 }
 
-const std::vector<std::string> DesignChain{"E1",  "D1",  "Rx1", "rx2", "D2",
-                                           "CB1", "CB2", "CB3", "CB4", "TB1"};
+// The control column from its top, then the plot and the Extras menu.
+const std::vector<std::string> DesignChain{"TB1", "E1",  "D1",  "Rx1", "rx2",       "D2",
+                                           "CB1", "CB2", "CB3", "CB4", "PaintBox1", "ExtrasButton"};
 
 TEST_F(FocusOrder, TabWalksTheShownControlsTopToBottom) {
     const std::vector<std::string> chain = TabChain();
     EXPECT_EQ(chain, DesignChain);
-    // From the topmost control on, rows from the top and each row from the left.
-    std::vector<std::string> fromTop = chain;
-    std::rotate(fromTop.begin(), std::find(fromTop.begin(), fromTop.end(), "TB1"), fromTop.end());
-    EXPECT_TRUE(std::is_sorted(fromTop.begin(), fromTop.end(),
-                               [this](const std::string& a, const std::string& b) {
-                                   const QPoint p = TopLeft(a), q = TopLeft(b);
-                                   return std::pair(p.y(), p.x()) < std::pair(q.y(), q.x());
-                               }));
+    // In the column, rows from the top and each row from the left.
+    const auto column = std::find(chain.begin(), chain.end(), "PaintBox1");
+    EXPECT_TRUE(
+        std::is_sorted(chain.begin(), column, [this](const std::string& a, const std::string& b) {
+            const QPoint p = TopLeft(a), q = TopLeft(b);
+            return std::pair(p.y(), p.x()) < std::pair(q.y(), q.x());
+        }));
+}
+
+// The slider that moves A, the first control of the column, has the focus after the start.
+TEST_F(FocusOrder, TheSliderHasTheFocusAtTheStart) {
+    EXPECT_EQ(Name(Control(Focused())), "TB1");
 }
 
 TEST_F(FocusOrder, TypingAfterTabNeverReachesACutOffEdit) {
@@ -143,19 +148,22 @@ TEST_F(FocusOrder, TheChainFollowsWhatPanelsAndResizesCutOff) {
          DesignChain},
         {"text rows show E2",
          [](TFInter& w) { SetHeight(w, "P25", 51); },
-         {"E1", "E2", "D1", "Rx1", "rx2", "D2", "CB1", "CB2", "CB3", "CB4", "TB1"}},
+         {"TB1", "E1", "E2", "D1", "Rx1", "rx2", "D2", "CB1", "CB2", "CB3", "CB4", "PaintBox1",
+          "ExtrasButton"}},
         {"text rows show E2 to E4",
          [](TFInter& w) { SetHeight(w, "P25", 99); },
-         {"E1", "E2", "E3", "E4", "D1", "Rx1", "rx2", "D2", "CB1", "CB2", "CB3", "CB4", "TB1"}},
+         {"TB1", "E1", "E2", "E3", "E4", "D1", "Rx1", "rx2", "D2", "CB1", "CB2", "CB3", "CB4",
+          "PaintBox1", "ExtrasButton"}},
         {"the second slider shown",
          [](TFInter& w) { TWindowScriptTarget(w).SetShown("P24", true); },
-         {"E1", "D1", "Rx1", "rx2", "D2", "CB1", "CB2", "CB3", "CB4", "TB1", "TB2"}},
+         {"TB1", "TB2", "E1", "D1", "Rx1", "rx2", "D2", "CB1", "CB2", "CB3", "CB4", "PaintBox1",
+          "ExtrasButton"}},
         {"check boxes cut after CB2",
          [](TFInter& w) { SetHeight(w, "P19", 38); },
-         {"E1", "D1", "Rx1", "rx2", "D2", "CB1", "CB2", "TB1"}},
+         {"TB1", "E1", "D1", "Rx1", "rx2", "D2", "CB1", "CB2", "PaintBox1", "ExtrasButton"}},
         {"a window too low for CB2",
          [](TFInter& w) { w.resize(TFInter::DesignWidth, 250); },
-         {"E1", "D1", "Rx1", "rx2", "D2", "CB1", "TB1"}},
+         {"TB1", "E1", "D1", "Rx1", "rx2", "D2", "CB1", "PaintBox1", "ExtrasButton"}},
         {"a window made low and then tall again",
          [](TFInter& w) {
              w.resize(TFInter::DesignWidth, 250);

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -177,6 +178,18 @@ class TFInter : public QWidget {
     void ShowPass(TPassResult result);
     void PaintPlot(QPainter& screen) const;
     void ShowBusy(bool busy);
+    // What a screen reader says of each control, after a change of language or caption.
+    void ApplyAccessibleTexts();
+    struct TSliderRow {
+        TTrackBar* Slider;
+        QLabel* Caption;
+        QLabel* Value;
+        TSpinButton* Spin;
+    };
+    std::vector<TSliderRow> SliderRows() const;
+    void NameSlider(const TSliderRow& row);
+    // A key on the plot; false leaves it to the window.
+    bool PlotKeyPressed(int key, Qt::KeyboardModifiers modifiers);
     void UpdateBusyCue();
     void ShowDiagnosis(const std::string& diagnosis);
     void UpdatePlotCursor();
