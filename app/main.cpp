@@ -36,6 +36,8 @@ int ShowWindow(const TCommandLine& commandLine, int& argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vellorind");
+    // Qt's dialogs follow the window's language, which a desktop's own would not.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     UseLanguage(StartLanguage(commandLine));
     TFInter FInter;
     FInter.show();

@@ -4,10 +4,11 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
-    libxcb1-dev fonts-dejavu-core)
+    libxcb1-dev fonts-dejavu-core qt6-translations-l10n)
 for set in "$@"; do
     case "$set" in
-    test) packages+=(libgtest-dev desktop-file-utils appstream man-db xvfb x11-utils) ;;
+    test) packages+=(libgtest-dev desktop-file-utils appstream man-db xvfb x11-utils
+        shared-mime-info) ;;
     bench) packages+=(libbenchmark-dev libmuparser-dev pkg-config valgrind) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     package) packages+=(dpkg-dev file lintian) ;;

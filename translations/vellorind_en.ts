@@ -610,7 +610,7 @@ into coloured cells.</translation>
     </message>
     <message>
         <source>Formel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula %1</translation>
     </message>
     <message>
         <source>Die Funktion y = f(x); die Eingabetaste zeichnet sie.</source>

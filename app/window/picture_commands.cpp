@@ -157,7 +157,9 @@ QString TPictureCommands::AskFileName(const QString& title, const QString& filte
                                       QString* chosen) {
     QSettings settings = VellorindSettings();
     const QString folder = settings.value(FolderKey).toString();
-    const QString fileName = QFileDialog::getSaveFileName(&window_, title, folder, filters, chosen);
+    // Qt's own dialog speaks the window's language; a desktop's would speak the desktop's.
+    const QString fileName = QFileDialog::getSaveFileName(&window_, title, folder, filters, chosen,
+                                                          QFileDialog::DontUseNativeDialog);
     if (!fileName.isEmpty()) settings.setValue(FolderKey, QFileInfo(fileName).absolutePath());
     return fileName;
 }

@@ -10,12 +10,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -174,6 +177,38 @@ TEST_F(LanguageMenu, SwitchesAtOnceAndRemembersTheChoice) {
     Choose("Deutsch");
     EXPECT_EQ(SavedLanguage(), TLanguage::German);
     ExpectCaptions(*window, German);
+}
+
+// The buttons of the dialog that "Bild speichern…" (Ctrl+S) opens, read once it is open and
+// then dismissed; nothing if no file dialog opens within a few seconds.
+QStringList SaveDialogButtons(TFInter& window) {
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList texts;
+    QTimer poll;
+    int polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            if (++polls > 500) poll.stop();
+            return;
+        }
+        poll.stop();
+        for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+            texts << button->text().remove(QLatin1Char('&'));
+        dialog->reject();
+    });
+    poll.start(10);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    texts.sort();
+    return texts;
+}
+
+TEST_F(LanguageSwitch, QtsOwnDialogsSpeakTheWindowsLanguage) {
+    Switch(TLanguage::English);
+    EXPECT_EQ(SaveDialogButtons(*window), QStringList({"Cancel", "Save"}));
+    Switch(TLanguage::German);
+    EXPECT_EQ(SaveDialogButtons(*window), QStringList({"Abbrechen", "Speichern"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The language the program's texts are in: German without a translator, any other with the
-// translation built into the program (:/i18n/vellorind_<code>.qm).
+// translation built into the program (:/i18n/vellorind_<code>.qm). Qt's own texts, those of
+// its dialogs, follow with Qt's translation from the system (qtbase_<code>.qm).
 
 #include "command_line/language.h"
 #include "format/message_template.h"
