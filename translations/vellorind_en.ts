@@ -323,6 +323,69 @@ German; the window keeps the language chosen in it.</translation>
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Keine Vellorind-Lektion: sie beginnt nicht mit [Vellorind-Lektion]</source>
+        <translation>Not a Vellorind lesson: it does not begin with [Vellorind-Lektion]</translation>
+    </message>
+    <message>
+        <source>Unbekannter Eintrag %1</source>
+        <translation>Unknown entry %1</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 steht doppelt da</source>
+        <translation>The entry %1 appears twice</translation>
+    </message>
+    <message>
+        <source>Keine Vellorind-Lektion: kein Text in UTF-8</source>
+        <translation>Not a Vellorind lesson: no text in UTF-8</translation>
+    </message>
+    <message>
+        <source>Die Zeile ist weder ein Abschnitt in [ ] noch ein Eintrag Name=Wert</source>
+        <translation>The line is neither a section in [ ] nor an entry Key=Value</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat keinen Schritt</source>
+        <translation>The lesson has no step</translation>
+    </message>
+    <message>
+        <source>Hier gehört [Schritt %1] hin: die Schritte sind von 1 an durchgezählt</source>
+        <translation>[Schritt %1] belongs here: the steps are numbered from 1 on</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat mehr als %1 Schritte</source>
+        <translation>The lesson has more than %1 steps</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 fehlt</source>
+        <translation>The entry %1 is missing</translation>
+    </message>
+    <message>
+        <source>Version nimmt eine ganze Zahl ab 1</source>
+        <translation>Version takes a whole number from 1 up</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat ein neueres Format (Version %1); dieses Programm liest Version %2</source>
+        <translation>The lesson has a newer format (version %1); this program reads version %2</translation>
+    </message>
+    <message>
+        <source>Die Formel ist länger als %1 Zeichen</source>
+        <translation>The formula is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>%1 nimmt eine ganze Zahl von %2 bis %3</source>
+        <translation>%1 takes a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 nimmt ja oder nein</source>
+        <translation>%1 takes ja or nein</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit mehr als %1 Bytes zu groß für eine Lektion</source>
+        <translation>The file is too large for a lesson: more than %1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>PictureFiles</name>
     <message>
         <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>

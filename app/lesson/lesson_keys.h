@@ -1,0 +1,52 @@
+#pragma once
+// The words of the lesson file: its sections, the keys of the header and of a step with the
+// member each key sets, and the words of a switch. Writing and reading share them.
+
+#include "lesson/lesson.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+inline constexpr std::string_view HeaderSection = "Vellorind-Lektion";
+inline constexpr std::string_view StepSection = "Schritt";
+inline constexpr std::string_view VersionKey = "Version";
+inline constexpr std::string_view NameKey = "Name";
+inline constexpr std::string_view FormulaKey = "Formel";
+
+// A whole number and the range of its control.
+struct TWholeNumber {
+    int TLessonStep::*Member;
+    int Least;
+    int Most;
+};
+
+using TStepMember = std::variant<std::string TLessonStep::*, TWholeNumber, bool TLessonStep::*>;
+
+struct TStepKey {
+    std::string_view Name;
+    TStepMember Member;
+};
+
+// Every key of a step, in the order of the file: the formula first, then the controls from
+// the top of the window down, then the extras.
+std::span<const TStepKey> StepKeys();
+
+// The key of that name; nothing for a name the file does not know.
+const TStepKey* FindStepKey(std::string_view name);
+
+// "ja" or "nein".
+std::string_view SwitchWord(bool on);
+
+// The switch a word names: "ja", "nein", "true", "false", "1", "0", in any case of letters.
+std::optional<bool> SwitchNamed(std::string_view word);
+
+// Makes one visitor of several lambdas, for the members of a key.
+template <typename... TLambdas>
+struct TOverloaded : TLambdas... {
+    using TLambdas::operator()...;
+};
+template <typename... TLambdas>
+TOverloaded(TLambdas...) -> TOverloaded<TLambdas...>;
