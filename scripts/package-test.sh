@@ -17,8 +17,13 @@ existing_paths() {
         while read -r path; do [ ! -e "$path" ] || echo "$path"; done
 }
 
+# Whether the machine's MIME database knows the lesson type; shared-mime-info's trigger adds it
+# when the package comes and takes it away when it goes. False on a machine without one.
+lesson_type_known() { grep -qx 'application/x-vellorind-lesson' /usr/share/mime/types 2>/dev/null; }
+
 # Both programs from their installed paths: a value, the version, and the window on the
-# offscreen platform, which must still run when timeout ends it (status 124).
+# offscreen platform, which must still run when timeout ends it (status 124); and the lesson
+# type where the machine keeps a MIME database.
 run_installed() {
     local answer version status=0
     answer=$(/usr/bin/vellorind-eval "X*SIN(X+1)" 0.5)
@@ -27,6 +32,9 @@ run_installed() {
     [ "$version" = "vellorind $(dpkg-deb -f "$deb" Version)" ] || { echo "'$version'"; return 1; }
     QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/vellorind || status=$?
     [ "$status" -eq 124 ] || { echo "vellorind ended early with status $status"; return 1; }
+    if command -v update-mime-database >/dev/null; then
+        lesson_type_known || { echo "the MIME database lacks the lesson type"; return 1; }
+    fi
 }
 
 [ -f "$deb" ] || { echo "package-test.sh: no vellorind_*.deb; run scripts/package.sh" >&2; exit 1; }
@@ -51,6 +59,10 @@ case "$(package_status)" in
 "" | *not-installed) ;;
 *) echo "dpkg still has vellorind: $(package_status)"; failed=1 ;;
 esac
+if lesson_type_known; then
+    echo "the MIME database still has the lesson type"
+    failed=1
+fi
 if [ -e /usr/bin/vellorind ]; then
     echo "/usr/bin/vellorind is still there"
     failed=1
