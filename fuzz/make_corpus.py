@@ -95,7 +95,7 @@ def sequences(rows):
 
 
 def scripts():
-    builtin = (REPO / "app" / "builtin_script.cpp").read_text(encoding="utf-8")
+    builtin = (REPO / "app" / "script" / "builtin_script.cpp").read_text(encoding="utf-8")
     lines = [c_string(s) for s in re.findall(r'^\s*"((?:[^"\\]|\\.)*)",?$', builtin, re.M)]
     variants = [lines, lines[:-3], lines[:6], lines[:12], lines[:20]]
     variants += [lines[:i] + [b"2147483647"] * 3 + lines[i:] for i in range(4, 40, 7)]
