@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpora into fuzz/corpus/: the formulas of the test tables, generated
-formulas, and configuration scripts (the built-in one, cut and varied). Files already there
-(inputs of past findings) stay."""
+formulas, configuration scripts (the built-in one, cut and varied) and lessons (the shipped
+ones, cut and varied). Files already there (inputs of past findings) stay."""
 import hashlib
 import pathlib
 import re
@@ -106,6 +106,18 @@ def scripts():
     return [b"\n".join(v) for v in variants]
 
 
+def lessons():
+    shipped = [p.read_bytes() for p in sorted((REPO / "data" / "lessons").glob("*.vellorind"))]
+    variants = shipped + [s[:len(s) // 2] for s in shipped]
+    variants += [shipped[0].replace(b"\n", b"\r\n")]
+    variants += [b"\xef\xbb\xbf[Vellorind-Lektion]\nVersion=1\nName=\xc3\x9cbung\n[Schritt 1]\n"
+                 b"Formel=X\xc2\xb7\xc3\x89^2\nA=-500\nTangente=Ja\nGitter=TRUE\nVerz\xc3\xb6gerung=50\n",
+                 b"[Vellorind-Lektion]\nFarbe=rot\nVersion=2\n",
+                 b"[Vellorind-Lektion]\nVersion=1\n[Schritt 2]\nFormel=X\n",
+                 b"[Vellorind-Lektion]\nVersion=1\n" + b"[Schritt 1]\nFormel=X\n" * 3]
+    return variants
+
+
 def write(target, inputs):
     folder = CORPUS / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -123,6 +135,7 @@ def main():
     write("evaluation_sequence_fuzzer", sequences(rows))
     write("compiled_vs_literal_fuzzer", sequences(rows))
     write("config_script_fuzzer", scripts())
+    write("lesson_fuzzer", lessons())
 
 
 if __name__ == "__main__":
