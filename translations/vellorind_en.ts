@@ -140,12 +140,6 @@ of the graph; without options it opens the window.</translation>
         <translation>A picture or a value table without a window, for worksheets and scripts:</translation>
     </message>
     <message>
-        <source>Namen für --show: curvature (bis A), fullcurvature, results, tangent, circle,
-normal, inflections, gaps.</source>
-        <translation>Names for --show: curvature (up to A), fullcurvature, results, tangent, circle,
-normal, inflections, gaps.</translation>
-    </message>
-    <message>
         <source>Ohne --lang ist alles, was ohne Fenster ausgegeben oder gezeichnet wird,
 englisch, wenn die erste gesetzte der Variablen LANGUAGE, LC_ALL, LC_MESSAGES
 und LANG Englisch nennt, sonst deutsch; das Fenster behält die in ihm gewählte
@@ -193,6 +187,12 @@ German; the window keeps the language chosen in it.</translation>
     <message>
         <source>--step %1 ergibt mehr als %2 Zeilen von x = %3 bis %4</source>
         <translation>--step %1 makes more than %2 rows from x = %3 to %4</translation>
+    </message>
+    <message>
+        <source>Namen für --show: curvature (bis A), fullcurvature, results, tangent, circle,
+normal, inflections, gaps, presentation.</source>
+        <translation>Names for --show: curvature (up to A), fullcurvature, results, tangent, circle,
+normal, inflections, gaps, presentation.</translation>
     </message>
 </context>
 <context>
@@ -617,6 +617,10 @@ German; the window keeps the language chosen in it.</translation>
     <message>
         <source>Einstellungen können nicht gespeichert werden</source>
         <translation>Settings cannot be saved</translation>
+    </message>
+    <message>
+        <source>Präsentation (Beamer)</source>
+        <translation>Presentation (projector)</translation>
     </message>
 </context>
 <context>

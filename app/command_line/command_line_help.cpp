@@ -54,7 +54,7 @@ void WriteHelp(std::ostream& out, TTranslate translate) {
     out << HelpText(translate,
                     QT_TRANSLATE_NOOP("CommandLine", "Namen für --show: curvature (bis A), "
                                                      "fullcurvature, results, tangent, circle,\n"
-                                                     "normal, inflections, gaps."))
+                                                     "normal, inflections, gaps, presentation."))
         << "\n  vellorind --render worksheet.pdf --formula 'X^3-X' --show curvature,circle\n\n"
         << HelpText(translate,
                     QT_TRANSLATE_NOOP("CommandLine",

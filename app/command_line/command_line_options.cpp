@@ -86,6 +86,7 @@ constexpr TShowName ShowNames[] = {
     {"normal", &TPassInputs::NormalShown},
     {"inflections", &TPassInputs::CurvaturePointsShown},
     {"gaps", &TPassInputs::GapsShown},
+    {"presentation", &TPassInputs::Presentation},
 };
 
 TComplaint SetShown(TCommandLine& commandLine, std::string_view value) {

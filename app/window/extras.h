@@ -7,6 +7,7 @@ struct TExtras {
     bool Normal = false;           // "Normale"
     bool CurvaturePoints = false;  // "Wendepunkte und Scheitel"
     bool Gaps = false;             // "Definitionslücken aussparen"
+    bool Presentation = false;     // "Präsentation (Beamer)"
 
     bool operator==(const TExtras&) const = default;
 };

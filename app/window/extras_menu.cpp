@@ -31,6 +31,8 @@ const std::array SwitchItems = {
                 Qt::CTRL | Qt::Key_3, &TExtras::CurvaturePoints},
     TSwitchItem{QT_TRANSLATE_NOOP("TExtrasMenu", "Definitionslücken aussparen"), "gaps",
                 Qt::CTRL | Qt::Key_4, &TExtras::Gaps},
+    TSwitchItem{QT_TRANSLATE_NOOP("TExtrasMenu", "Präsentation (Beamer)"), "presentation",
+                Qt::CTRL | Qt::Key_5, &TExtras::Presentation},
 };
 
 QString SettingsKey(const TSwitchItem& item) {

@@ -133,6 +133,7 @@ TPassInputs TFInter::PassInputs() const {
                        .NormalShown = ExtrasMenu->Extras().Normal,
                        .CurvaturePointsShown = ExtrasMenu->Extras().CurvaturePoints,
                        .GapsShown = ExtrasMenu->Extras().Gaps,
+                       .Presentation = ExtrasMenu->Extras().Presentation,
                        .Width = P12->width(),
                        .Height = P12->height(),
                        .ScaleFactor = RunState.ScaleFactor,

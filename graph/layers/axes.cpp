@@ -2,6 +2,7 @@
 
 #include "format/pixel_clamp.h"
 #include "layers/coordinates.h"
+#include "layers/presentation.h"
 
 #include <array>
 #include <cmath>
@@ -59,10 +60,12 @@ void DrawAxes(TPlotContext& context) {
     TPictureRecorder& canvas = context.Canvas;
     canvas.SetPen(Qt::black);
     DrawArrow(context, 10, context.OriginRow, context.W - 20, context.OriginRow);
-    canvas.TextOut({context.W - 30, context.OriginRow - 25}, QStringLiteral("x"));
+    const TPassInputs& inputs = context.Inputs;
+    canvas.TextOut({context.W - Enlarged(inputs, 30), context.OriginRow - Enlarged(inputs, 25)},
+                   QStringLiteral("x"));
     DrawTicks(context);
     DrawArrow(context, context.OriginColumn, context.H - 20, context.OriginColumn, 20);
-    canvas.TextOut({context.OriginColumn - 15, 10}, QStringLiteral("y"));
+    canvas.TextOut({context.OriginColumn - Enlarged(inputs, 15), 10}, QStringLiteral("y"));
     canvas.SetPen(Qt::black);
 }
 
@@ -73,27 +76,31 @@ void DrawTicks(TPlotContext& context) {
     const int row0 = context.OriginRow;
     const int column0 = context.OriginColumn;
     constexpr int unit = PixelsPerUnit;
+    // Labels of numbers below the x-axis and left of the y-axis, as far as their size asks.
+    const int below = row0 + Enlarged(context.Inputs, 2);
+    const int left = column0 - Enlarged(context.Inputs, 18);
+    const int leftOfNegative = column0 - Enlarged(context.Inputs, 24);
     for (int a = 1;; ++a) {
         const int c = column0 + unit * a;
-        canvas.TextOut({c, row0 + 2}, Label("", a));
+        canvas.TextOut({c, below}, Label("", a));
         Tick(canvas, {c, row0 - 2}, {c, row0 + 3});
         if (unit * (a + 1) > context.W - column0 - 70) break;
     }
     for (int n = 1;; ++n) {
         const int c = column0 - unit * n;
-        canvas.TextOut({c, row0 + 2}, Label("-", n));
+        canvas.TextOut({c, below}, Label("-", n));
         Tick(canvas, {c, row0 - 2}, {c, row0 + 3});
         if (unit * (n + 1) > column0) break;
     }
     for (int m = 1;; ++m) {
         const int r = row0 - unit * m;
-        canvas.TextOut({column0 - 18, r}, Label("", m));
+        canvas.TextOut({left, r}, Label("", m));
         Tick(canvas, {column0 - 2, r}, {column0 + 3, r});
         if (unit * (m + 1) > row0) break;
     }
     for (int n = 1;; ++n) {
         const int r = row0 + unit * n;
-        canvas.TextOut({column0 - 24, r}, Label("-", n));
+        canvas.TextOut({leftOfNegative, r}, Label("-", n));
         Tick(canvas, {column0 - 2, r}, {column0 + 3, r});
         if (unit * (n + 1) > context.H - row0) break;
     }

@@ -1,6 +1,7 @@
 #include "curve_marks.h"
 
 #include "layers/coordinates.h"
+#include "layers/presentation.h"
 
 #include <QCoreApplication>
 #include <QRect>
@@ -37,33 +38,40 @@ std::vector<TFinding> MarksToDraw(const TCurveAnalysis& analysis) {
 
 // A circle of radius 4 as a twelve-cornered outline, which the canvas draws far faster than
 // an ellipse.
-std::array<QPoint, 12> SmallCircle(QPoint centre) {
+std::array<QPoint, 12> SmallCircle(const TPassInputs& inputs, QPoint centre) {
     constexpr std::array<QPoint, 12> corners = {
         QPoint{4, 0},  QPoint{3, 2},   QPoint{2, 3},   QPoint{0, 4},  QPoint{-2, 3}, QPoint{-3, 2},
         QPoint{-4, 0}, QPoint{-3, -2}, QPoint{-2, -3}, QPoint{0, -4}, QPoint{2, -3}, QPoint{3, -2}};
     std::array<QPoint, 12> circle{};
     for (std::size_t i = 0; i < corners.size(); ++i)
-        circle[i] = corners[i] + centre;
+        circle[i] =
+            QPoint(Enlarged(inputs, corners[i].x()), Enlarged(inputs, corners[i].y())) + centre;
     return circle;
 }
 
-void DrawSymbol(TPictureRecorder& canvas, const TFinding& mark, QPoint at) {
+void DrawSymbol(TPlotContext& context, const TFinding& mark, QPoint at) {
+    TPictureRecorder& canvas = context.Canvas;
     canvas.SetPen(PointsColour);
     if (mark.Kind == TFindingKind::Inflection) {
         canvas.ClearBrush();
-        canvas.Polygon(SmallCircle(at));
+        canvas.Polygon(SmallCircle(context.Inputs, at));
     } else {
+        const int half = Enlarged(context.Inputs, 3);
         canvas.SetBrush(PointsColour);
-        canvas.Rectangle(at.x() - 3, at.y() - 3, at.x() + 4, at.y() + 4);
+        canvas.Rectangle(at.x() - half, at.y() - half, at.x() + half + 1, at.y() + half + 1);
     }
 }
 
 class TLetters {
   public:
-    explicit TLetters(TPictureRecorder& canvas) : canvas_(canvas) {}
+    explicit TLetters(TPlotContext& context)
+        : canvas_(context.Canvas), offset_(Enlarged(context.Inputs, LetterOffset.x()),
+                                           Enlarged(context.Inputs, LetterOffset.y())),
+          size_(Enlarged(context.Inputs, LetterRoom.width()),
+                Enlarged(context.Inputs, LetterRoom.height())) {}
 
     void Write(const TFinding& mark, QPoint at) {
-        const QRect room(at + LetterOffset, LetterRoom);
+        const QRect room(at + offset_, size_);
         for (const QRect& taken : taken_)
             if (taken.intersects(room)) return;
         taken_.push_back(room);
@@ -76,6 +84,8 @@ class TLetters {
 
   private:
     TPictureRecorder& canvas_;
+    QPoint offset_;
+    QSize size_;
     std::vector<QRect> taken_;
 };
 
@@ -89,13 +99,13 @@ void Report(TPlotContext& context, const TFinding& mark) {
 } // namespace
 
 void DrawCurveMarks(TPlotContext& context, const TCurveAnalysis& analysis) {
-    TLetters letters(context.Canvas);
+    TLetters letters(context);
     for (const TFinding& mark : MarksToDraw(analysis)) {
         const long column = std::lround(context.OriginColumn + PixelsPerUnit * mark.X);
         const TSampleRow row = SampleRow(context.OriginRow, context.H, mark.F);
         if (!row.defined) continue;
         const QPoint at(static_cast<int>(column), row.row);
-        DrawSymbol(context.Canvas, mark, at);
+        DrawSymbol(context, mark, at);
         letters.Write(mark, at);
         Report(context, mark);
     }

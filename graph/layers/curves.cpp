@@ -2,6 +2,7 @@
 
 #include "layers/coordinates.h"
 #include "layers/pass_samples.h"
+#include "layers/presentation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,7 +180,7 @@ TCurvature CurvatureAt(const TPlotContext& context, std::string_view formula, in
 } // namespace
 
 void DrawGraph(TPlotContext& context) {
-    context.Canvas.SetPen(QColor(0, 0, 255));
+    context.Canvas.SetPen(QColor(0, 0, 255), TPenStyle::Solid, CurveWidth(context.Inputs));
     CurveTrace trace(context, context.W);
     trace.Start(-1, GraphValue(context, -1, false));
     for (int c = -1; c <= context.W && !context.Cancelled(); ++c)
@@ -193,7 +194,7 @@ void DrawCurvature(TPlotContext& context) {
     const std::string_view formula = context.Inputs.Formula;
     const int lastColumn =
         context.Inputs.FullCurvatureShown ? context.W : context.OriginColumn + context.TrackPos1;
-    context.Canvas.SetPen(QColor(255, 0, 0));
+    context.Canvas.SetPen(QColor(255, 0, 0), TPenStyle::Solid, CurveWidth(context.Inputs));
     const auto kappa = [&](int column) {
         const double curvature = CurvatureAt(context, formula, column).Kappa;
         return FailsNear(context, column) ? TPassSamples::NotSampled : curvature;

@@ -3,6 +3,7 @@
 #include "expr/diagnosis.h"
 #include "format/diagnosis_text.h"
 #include "layers/plot_background.h"
+#include "layers/presentation.h"
 #include "layers/translated_text.h"
 #include "text_lines.h"
 
@@ -40,7 +41,7 @@ void DrawDiagnosis(TPlotContext& context) {
     const std::string diagnosis = DiagnosisOf(context);
     if (context.Report != nullptr) context.Report->Diagnosis = diagnosis;
     if (diagnosis.empty()) return;
-    const QFontMetrics metrics(PlotFont());
+    const QFontMetrics metrics(PlotFont(context.Inputs));
     const QString line = metrics.elidedText(QString::fromStdString(diagnosis), Qt::ElideRight,
                                             std::max(context.W - 20, 0));
     AddTextLine(context, line, DiagnosisRed);

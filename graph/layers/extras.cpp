@@ -2,6 +2,7 @@
 
 #include "curve_marks.h"
 #include "layers/coordinates.h"
+#include "layers/presentation.h"
 #include "osculating_circle.h"
 #include "result_texts.h"
 #include "tangent.h"
@@ -52,7 +53,7 @@ void DrawOsculatingCircle(TPlotContext& context, const TPointA& a, const TPointA
     DrawCircleTouching(context, PlotPoint(context, a.X, point.Jet.F), point.Jet.D1, point.Kappa,
                        PixelsPerUnit * circle.Radius);
     const QPointF centre = PlotPoint(context, circle.CentreX, circle.CentreY);
-    if (NearThePlot(context, centre)) DrawCentre(context.Canvas, centre);
+    if (NearThePlot(context, centre)) DrawCentre(context, centre);
     AddReadout(context, CurvatureText(point.Kappa, circle.Radius, mark));
 }
 
@@ -64,7 +65,7 @@ void DrawNormal(TPlotContext& context, const TPointA& a, const TPointAnalysis& p
     }
     const double slope = point.Jet.D1;
     const double column = a.Column - context.Placement.PlotOffsetX;
-    context.Canvas.SetPen(NormalColour, TPenStyle::Dotted);
+    context.Canvas.SetPen(NormalColour, TPenStyle::Dotted, StraightLineWidth(context.Inputs));
     DrawLineAcrossPlot(context, column, a.RhoA, column + slope, a.RhoA + 1);
     const char mark = context.Inputs.DecimalMark;
     if (slope == 0) {

@@ -5,10 +5,12 @@
 #include "expr/sample_failures.h"
 #include "extras.h"
 #include "layers/coordinates.h"
+#include "layers/presentation.h"
 #include "picture/text_encoding.h"
 #include "point_markers.h"
 #include "result_texts.h"
 #include "tangent.h"
+#include "text_lines.h"
 
 #include <limits>
 #include <string>
@@ -69,9 +71,11 @@ std::string NoTangentText(const TPlotContext& context, const TPointAB& ab) {
 
 void DrawResults(TPlotContext& context, const TTangentAtA& tangent) {
     const char mark = context.Inputs.DecimalMark;
-    context.Canvas.TextOut({10, 28}, QString::fromStdString(SlopeText(tangent.Slope, mark)));
-    context.Canvas.TextOut({10, 46}, QString::fromStdString(TangentEquationText(
-                                         tangent.Slope, tangent.Intercept, mark)));
+    context.Canvas.TextOut(TextLineCorner(context, 1),
+                           QString::fromStdString(SlopeText(tangent.Slope, mark)));
+    context.Canvas.TextOut(
+        TextLineCorner(context, 2),
+        QString::fromStdString(TangentEquationText(tangent.Slope, tangent.Intercept, mark)));
 }
 
 // The formula as the user typed it, characters outside the code page included, where the
@@ -90,17 +94,18 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     const TPointAB ab = PlacePointsAB(context);
     // With the gaps left out, A or B where f fails gives no tangent and no slope.
     const bool noTangent = context.Inputs.GapsShown && (ab.failedAtA || ab.failedAtB);
-    context.Canvas.SetPen(QColor(0, 128, 0));
+    context.Canvas.SetPen(QColor(0, 128, 0), TPenStyle::Solid, StraightLineWidth(context.Inputs));
     if (context.Inputs.TangentShown && !noTangent) {
         const double columnA = context.OriginRow + context.TrackPos1;
         DrawLineAcrossPlot(context, columnA, ab.rhoA, columnA + 1, ab.rhoB);
     }
     context.Canvas.SetPen(QColor(255, 0, 0));
     context.Canvas.ClearBrush();
-    context.Canvas.TextOut({10, 10}, "Y = " + FormulaAsTyped(context.Inputs));
+    context.Canvas.TextOut(TextLineCorner(context, 0), "Y = " + FormulaAsTyped(context.Inputs));
     const TTangentAtA tangent = TangentAtA(context, ab);
     if (noTangent) {
-        context.Canvas.TextOut({10, 28}, QString::fromStdString(NoTangentText(context, ab)));
+        context.Canvas.TextOut(TextLineCorner(context, 1),
+                               QString::fromStdString(NoTangentText(context, ab)));
     } else if (context.Inputs.ResultsShown) {
         DrawResults(context, tangent);
     }

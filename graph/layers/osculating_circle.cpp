@@ -2,6 +2,7 @@
 
 #include "format/pixel_clamp.h"
 #include "layers/coordinates.h"
+#include "layers/presentation.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -41,18 +42,20 @@ void DrawCircleTouching(TPlotContext& context, QPointF a, double slope, double k
         const double across = 2 * radius * half * half;
         points.push_back(a + along * tangent + across * normal);
     }
-    context.Canvas.SetPen(CircleColour);
+    context.Canvas.SetPen(CircleColour, TPenStyle::Solid, CurveWidth(context.Inputs));
     context.Canvas.ClearBrush();
     context.Canvas.Polyline(std::move(points));
 }
 
-void DrawCentre(TPictureRecorder& canvas, QPointF centre) {
+void DrawCentre(TPlotContext& context, QPointF centre) {
+    TPictureRecorder& canvas = context.Canvas;
     const int x = ClampRound(centre.x());
     const int y = ClampRound(centre.y());
-    canvas.MoveTo({x - 4, y});
-    canvas.LineTo({x + 5, y});
-    canvas.MoveTo({x, y - 4});
-    canvas.LineTo({x, y + 5});
-    canvas.TextOut({x + 4, y + 4},
+    const int arm = Enlarged(context.Inputs, 4);
+    canvas.MoveTo({x - arm, y});
+    canvas.LineTo({x + arm + 1, y});
+    canvas.MoveTo({x, y - arm});
+    canvas.LineTo({x, y + arm + 1});
+    canvas.TextOut({x + arm, y + arm},
                    QCoreApplication::translate("Plot", "M", "centre of the osculating circle"));
 }

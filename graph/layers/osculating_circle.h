@@ -12,4 +12,4 @@ void DrawCircleTouching(TPlotContext& context, QPointF a, double slope, double k
                         double radius);
 
 // The cross and the letter M at the centre.
-void DrawCentre(TPictureRecorder& canvas, QPointF centre);
+void DrawCentre(TPlotContext& context, QPointF centre);

@@ -1,5 +1,7 @@
 #include "point_markers.h"
 
+#include "layers/presentation.h"
+
 #include <QString>
 
 void DrawMarkerOfA(TPlotContext& context) {
@@ -8,7 +10,8 @@ void DrawMarkerOfA(TPlotContext& context) {
     const int y = context.Placement.A.y;
     canvas.SetBrush(Qt::red);
     canvas.SetPen(Qt::black);
-    canvas.Ellipse(x - 4, y - 4, x + 5, y + 5);
+    const int radius = Enlarged(context.Inputs, 4);
+    canvas.Ellipse(x - radius, y - radius, x + radius + 1, y + radius + 1);
     canvas.SetBrush(Qt::white);
-    canvas.TextOut({x + 4, y + 4}, QStringLiteral("A"));
+    canvas.TextOut({x + radius, y + radius}, QStringLiteral("A"));
 }

@@ -7,5 +7,8 @@
 #include <QColor>
 #include <QString>
 
+// Where the results' line `line` starts: 0 the formula, 1 the slope, 2 the tangent's equation.
+QPoint TextLineCorner(const TPlotContext& context, int line);
+
 // Writes `text` at the next free row, on a clear brush.
 void AddTextLine(TPlotContext& context, const QString& text, QColor colour = Qt::black);

@@ -10,6 +10,7 @@
 #include "layers/graph_tangent_curvature.h"
 #include "layers/pass_samples.h"
 #include "layers/plot_background.h"
+#include "layers/presentation.h"
 #include "picture/picture_painting.h"
 #include "sample_memo.h"
 
@@ -58,6 +59,7 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& p
     const int originColumn = originRow + placement.PlotOffsetX;
     picture = TPlotPicture{.Size = {width, height}, .Steps = {}};
     picture.Steps.reserve(StepsExpected(width));
+    picture.PainterOnly = inputs.Presentation;
     TPictureRecorder canvas(picture);
     // The curves ask for columns -1 .. W and the curvature for up to two columns beyond.
     std::optional<TSampleMemo> memo;
@@ -88,7 +90,7 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& p
                          .Analysis = analysis,
                          .Diagnose = source.Diagnose};
     ClearCanvas(context);
-    canvas.SetFont(PlotFont());
+    canvas.SetFont(PlotFont(inputs));
     if (inputs.GridShown) DrawGrid(context);
     if (inputs.GraphPaperShown) DrawGraphPaper(context);
     if (inputs.AxesShown) DrawAxes(context);

@@ -34,7 +34,7 @@ class TPicturePainter {
 
     void operator()(const TSetPen& step) {
         Flush();
-        pen_ = QPen(step.Color, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        pen_ = QPen(step.Color, step.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         if (step.Style == TPenStyle::Dotted) {
             pen_.setCapStyle(Qt::FlatCap);
             pen_.setDashPattern({1.0, 1.0});
@@ -144,7 +144,7 @@ class TPicturePainter {
 
 QImage PictureImage(const TPlotPicture& picture, double scale) {
     if (picture.Size.isEmpty()) return {};
-    if (scale == 1) {
+    if (scale == 1 && !picture.PainterOnly) {
         QImage image(picture.Size, QImage::Format_RGB32);
         if (image.isNull()) return image;
         RasterisePicture(picture, image);

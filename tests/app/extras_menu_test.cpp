@@ -1,7 +1,9 @@
 // The Extras menu on the real window: its switches redraw and are remembered between runs,
 // its shortcuts work wherever the focus is, and its button covers nothing of the title bar.
 #include "extras_menu.h"
+#include "paint_box.h"
 #include "panel.h"
+#include "picture/picture_painting.h"
 #include "settings.h"
 #include "speed_button.h"
 #include "window_fixture.h"
@@ -42,7 +44,8 @@ TEST_F(ExtrasMenu, EachSwitchRedrawsWithItsExtra) {
         bool TExtras::*flag;
     } items[] = {{"Krümmungskreis", &TExtras::OsculatingCircle},
                  {"Normale", &TExtras::Normal},
-                 {"Wendepunkte und Scheitel", &TExtras::CurvaturePoints}};
+                 {"Wendepunkte und Scheitel", &TExtras::CurvaturePoints},
+                 {"Präsentation (Beamer)", &TExtras::Presentation}};
     for (const auto& item : items) {
         SCOPED_TRACE(item.label);
         EXPECT_EQ(PassesDuring([&] { Item(item.label)->trigger(); }), 1);
@@ -63,6 +66,17 @@ TEST_F(ExtrasMenu, ShortcutsWorkWhileTheFormulaBoxHasTheFocus) {
     EXPECT_TRUE(window->ExtrasMenu->Extras().OsculatingCircle);
     EXPECT_EQ(Item("Krümmungskreis")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
     EXPECT_EQ(window->E1->text(), "X*SIN(X+1)") << "the key reached the menu, not the text";
+}
+
+// The projector's plot is painted, wider and larger, in the plot area of the design.
+TEST_F(ExtrasMenu, PresentationPaintsThePlotWithoutMovingTheWindowsLayout) {
+    const QRect plot = window->PaintBox1->geometry();
+    QTest::keyClick(window.get(), Qt::Key_5, Qt::ControlModifier);
+    AwaitPicture();
+    EXPECT_TRUE(window->ExtrasMenu->Extras().Presentation);
+    EXPECT_TRUE(window->ShownPicture.PainterOnly);
+    EXPECT_EQ(window->OffscreenBitmap, PictureImage(window->ShownPicture));
+    EXPECT_EQ(window->PaintBox1->geometry(), plot);
 }
 
 TEST_F(ExtrasMenu, SwitchesSurviveARestartAndTheDefaultsSwitchAllOff) {

@@ -37,7 +37,7 @@ TEST(RenderCommandLine, ReadsWhatToDraw) {
     const std::vector<std::string> args = {
         "--render",   "a.svg",    "--formula", "x^2",
         "--position", "-120",     "--size",    "300x200",
-        "--scale",    "2.5",      "--show",    "fullcurvature,tangent,circle,gaps",
+        "--scale",    "2.5",      "--show",    "fullcurvature,tangent,circle,gaps,presentation",
         "--grid",     "--no-axes"};
     const TCommandLine line = ParseCommandLine(args);
     ASSERT_EQ(line.Action, TAction::Render) << GermanText(line.Complaint);
@@ -50,7 +50,7 @@ TEST(RenderCommandLine, ReadsWhatToDraw) {
     EXPECT_EQ(r.Scale, 2.5);
     EXPECT_FALSE(r.Plot.CurvatureShown);
     EXPECT_TRUE(r.Plot.FullCurvatureShown && r.Plot.TangentShown && r.Plot.OsculatingCircleShown &&
-                r.Plot.GapsShown);
+                r.Plot.GapsShown && r.Plot.Presentation);
     EXPECT_FALSE(r.Plot.ResultsShown || r.Plot.NormalShown || r.Plot.CurvaturePointsShown);
     EXPECT_TRUE(r.Plot.GridShown && !r.Plot.GraphPaperShown);
     EXPECT_FALSE(r.Plot.AxesShown);

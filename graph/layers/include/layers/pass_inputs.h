@@ -26,6 +26,7 @@ struct TPassInputs {
     bool NormalShown = false;           // the line through A perpendicular to the tangent
     bool CurvaturePointsShown = false;  // inflection points and vertices
     bool GapsShown = false;             // no graph, curvature or tangent where f fails
+    bool Presentation = false;          // wider lines, larger marks and texts for a projector
     int Width = 0;                      // size of the plot area P12
     int Height = 0;
     double ScaleFactor = 1;

@@ -8,13 +8,13 @@
 class QPainter;
 
 // The exact pixels of the window's bitmap: a line leaves out its end pixel, nothing but the
-// glyphs of texts is antialiased. `image` (32-bit, normally of the picture's size) must not
-// be null.
+// glyphs of texts is antialiased, and every pen is one pixel wide. `image` (32-bit, normally of the
+// picture's size) must not be null.
 void RasterisePicture(const TPlotPicture& picture, QImage& image);
 
 // The picture as an image `scale` times its size, with that device pixel ratio: the exact
-// pixels at scale 1, else painted with QPainter on white. A picture of no size, or one too
-// large for the memory, gives a null image.
+// pixels at scale 1 unless the picture is PainterOnly, else painted with QPainter on white. A
+// picture of no size, or one too large for the memory, gives a null image.
 QImage PictureImage(const TPlotPicture& picture, double scale = 1);
 
 // The most pixels a picture's image may have: 64 million, a quarter of a gigabyte.

@@ -11,7 +11,9 @@ class TPictureRecorder {
   public:
     explicit TPictureRecorder(TPlotPicture& picture) : picture_(picture) {}
 
-    void SetPen(QColor color, TPenStyle style = TPenStyle::Solid) { Add(TSetPen{color, style}); }
+    void SetPen(QColor color, TPenStyle style = TPenStyle::Solid, int width = 1) {
+        Add(TSetPen{color, style, width});
+    }
     void SetBrush(QColor color) { Add(TSetBrush{color}); }
     void ClearBrush() { Add(TSetBrush{}); }
     void SetFont(const QFont& font) { Add(TSetFont{font}); }

@@ -19,6 +19,7 @@ enum class TPenStyle : std::uint8_t { Solid, Dotted };
 struct TSetPen {
     QColor Color;
     TPenStyle Style = TPenStyle::Solid;
+    int Width = 1; // in pixels; only the painter draws lines wider than one
 };
 
 // No colour: a clear brush, which fills nothing and lets texts stand on what lies beneath.
@@ -101,4 +102,7 @@ using TDrawStep = std::variant<TSetPen, TSetBrush, TSetFont, TMoveTo, TLineTo, T
 struct TPlotPicture {
     QSize Size; // of the plot, in pixels
     std::vector<TDrawStep> Steps;
+    // Drawn by the painter even at the plot's own size: for pens wider than a pixel, which the
+    // exact pixels of the design do not know.
+    bool PainterOnly = false;
 };
