@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ int ShowWindow(const TCommandLine& commandLine, int& argc, char** argv) {
     UseLanguage(StartLanguage(commandLine));
     TFInter FInter;
     FInter.show();
+    if (!commandLine.Render.Lesson.empty()) {
+        const QString lesson = QString::fromStdString(commandLine.Render.Lesson);
+        if (const QString why = FInter.OpenLesson(lesson); !why.isEmpty())
+            QMessageBox::warning(&FInter, QStringLiteral("Vellorind"), why);
+    }
     return QApplication::exec();
 }
 

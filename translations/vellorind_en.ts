@@ -194,6 +194,26 @@ normal, inflections, gaps, presentation.</source>
         <translation>Names for --show: curvature (up to A), fullcurvature, results, tangent, circle,
 normal, inflections, gaps, presentation.</translation>
     </message>
+    <message>
+        <source>--lesson-step braucht --lesson</source>
+        <translation>--lesson-step needs --lesson</translation>
+    </message>
+    <message>
+        <source>--lesson-step nimmt eine ganze Zahl ab 1</source>
+        <translation>--lesson-step takes a whole number from 1</translation>
+    </message>
+    <message>
+        <source>einen Schritt der Lektion in DATEI zeichnen; die Optionen oben gehen vor</source>
+        <translation>draw a step of the lesson in FILE; the options above win</translation>
+    </message>
+    <message>
+        <source>der Schritt N der Lektion (Vorgabe 1)</source>
+        <translation>step N of the lesson (default 1)</translation>
+    </message>
+    <message>
+        <source>die Lektion „%1“ hat %2 Schritte, keinen Schritt %3</source>
+        <translation>the lesson “%1” has %2 steps, no step %3</translation>
+    </message>
 </context>
 <context>
     <name>Diagnosis</name>
@@ -383,6 +403,17 @@ normal, inflections, gaps, presentation.</translation>
     <message>
         <source>Die Datei ist mit mehr als %1 Bytes zu groß für eine Lektion</source>
         <translation>The file is too large for a lesson: more than %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>Die Lektion „%1“ kann nicht geöffnet werden: %2</source>
+        <translation>The lesson “%1” cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 <context>
@@ -622,6 +653,26 @@ normal, inflections, gaps, presentation.</translation>
         <source>Präsentation (Beamer)</source>
         <translation>Presentation (projector)</translation>
     </message>
+    <message>
+        <source>Lektion öffnen…</source>
+        <translation>Open lesson…</translation>
+    </message>
+    <message>
+        <source>Lektion speichern…</source>
+        <translation>Save lesson…</translation>
+    </message>
+    <message>
+        <source>Schritt hinzufügen</source>
+        <translation>Add step</translation>
+    </message>
+    <message>
+        <source>Vorheriger Schritt</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Nächster Schritt</source>
+        <translation>Next step</translation>
+    </message>
 </context>
 <context>
     <name>TFInter</name>
@@ -770,6 +821,29 @@ into coloured cells.</translation>
     <message>
         <source>Oben ein Schritt nach rechts, unten einer nach links.</source>
         <translation>The upper half one step to the right, the lower one to the left.</translation>
+    </message>
+</context>
+<context>
+    <name>TLessonCommands</name>
+    <message>
+        <source>Neue Lektion</source>
+        <translation>New lesson</translation>
+    </message>
+    <message>
+        <source>Lektion öffnen</source>
+        <translation>Open lesson</translation>
+    </message>
+    <message>
+        <source>Lektionen (*.vellorind)</source>
+        <translation>Lessons (*.vellorind)</translation>
+    </message>
+    <message>
+        <source>Lektion speichern</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnete Lektionen</source>
+        <translation>Recent lessons</translation>
     </message>
 </context>
 <context>

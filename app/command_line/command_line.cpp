@@ -6,6 +6,8 @@
 #include "format/translation_mark.h"
 #include "vellorind/version.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -19,6 +21,16 @@ TMessage UnknownArgument(const std::string& arg) {
     return Said(isOption ? QT_TRANSLATE_NOOP("CommandLine", "unbekannte Option %1")
                          : QT_TRANSLATE_NOOP("CommandLine", "unerwartetes Argument %1"),
                 {Quoted(arg)});
+}
+
+// A file a file manager hands over, which the window opens as a lesson.
+bool IsLessonFile(std::string_view arg) {
+    constexpr std::string_view extension = ".vellorind";
+    if (arg.size() <= extension.size() || arg.front() == '-') return false;
+    const std::string_view end = arg.substr(arg.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 bool Draws(TAction action) {
@@ -37,6 +49,7 @@ struct TReading {
     std::optional<TAction> HelpOrVersion;
     int Modes = 0; // --render and --table given
     bool DescribesDrawing = false;
+    bool LessonStepNamed = false;
 
     void Complain(TMessage complaint) {
         if (!Complaint) Complaint = std::move(complaint);
@@ -51,6 +64,7 @@ struct TReading {
             CommandLine.Action = before;
         }
         if (option.Name == "--render" || option.Name == "--table") ++Modes;
+        LessonStepNamed = LessonStepNamed || option.Name == "--lesson-step";
         DescribesDrawing = DescribesDrawing || IsDrawingOption(option);
     }
 
@@ -65,6 +79,8 @@ struct TReading {
             Complain(Said(QT_TRANSLATE_NOOP("CommandLine",
                                             "die Optionen eines Bildes brauchen --render oder "
                                             "--table")));
+        if (!Complaint && LessonStepNamed && CommandLine.Render.Lesson.empty())
+            Complain(Said(QT_TRANSLATE_NOOP("CommandLine", "--lesson-step braucht --lesson")));
         if (Complaint) return {TAction::Refuse, std::move(*Complaint), {}, CommandLine.Language};
         return CommandLine;
     }
@@ -77,7 +93,11 @@ TCommandLine ParseCommandLine(std::span<const std::string> args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const TOption* option = FindOption(args[i]);
         if (!option) {
-            reading.Complain(UnknownArgument(args[i]));
+            if (IsLessonFile(args[i]) && reading.CommandLine.Render.Lesson.empty()) {
+                reading.CommandLine.Render.Lesson = args[i];
+            } else {
+                reading.Complain(UnknownArgument(args[i]));
+            }
             continue;
         }
         std::string_view value;

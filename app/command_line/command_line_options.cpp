@@ -25,6 +25,7 @@ TComplaint SetPosition(TCommandLine& commandLine, std::string_view value) {
         return Said(
             QT_TRANSLATE_NOOP("CommandLine", "--position nimmt eine ganze Zahl von -500 bis 500"));
     commandLine.Render.Plot.TrackPos1 = *position;
+    commandLine.Render.Named.Position = true;
     return {};
 }
 
@@ -57,6 +58,14 @@ TComplaint SetStep(TCommandLine& commandLine, std::string_view value) {
     return {};
 }
 
+TComplaint SetLessonStep(TCommandLine& commandLine, std::string_view value) {
+    const auto step = NumberOf<int>(value);
+    if (!step || *step < 1 || *step > MostLessonStepNumber)
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "--lesson-step nimmt eine ganze Zahl ab 1"));
+    commandLine.Render.LessonStep = *step;
+    return {};
+}
+
 TComplaint SetLanguage(TCommandLine& commandLine, std::string_view value) {
     const auto language = LanguageNamed(value);
     if (!language) return Said(QT_TRANSLATE_NOOP("CommandLine", "--lang nimmt de oder en"));
@@ -68,6 +77,7 @@ TComplaint SetLanguage(TCommandLine& commandLine, std::string_view value) {
 TComplaint SetBackground(TCommandLine& commandLine, bool grid, bool graphPaper) {
     commandLine.Render.Plot.GridShown = grid;
     commandLine.Render.Plot.GraphPaperShown = graphPaper;
+    commandLine.Render.Named.Background = true;
     return {};
 }
 
@@ -91,6 +101,7 @@ constexpr TShowName ShowNames[] = {
 
 TComplaint SetShown(TCommandLine& commandLine, std::string_view value) {
     TPassInputs& render = commandLine.Render.Plot;
+    commandLine.Render.Named.Shown = true;
     for (const TShowName& name : ShowNames)
         render.*name.Switch = false;
     while (!value.empty()) {
@@ -132,7 +143,10 @@ constexpr TOption Options[] = {
      }},
     {"--formula", "", QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
      QT_TRANSLATE_NOOP("CommandLine", "die Formel (Vorgabe X*SIN(X+1))"),
-     [](TCommandLine& c, std::string_view text) { return c.Render.Formula = text, TComplaint(); }},
+     [](TCommandLine& c, std::string_view text) {
+         c.Render.Named.Formula = true;
+         return c.Render.Formula = text, TComplaint();
+     }},
     {"--position", "", QT_TRANSLATE_NOOP("CommandLine", "N"),
      QT_TRANSLATE_NOOP("CommandLine", "Punkt A bei x = N / 50, N von -500 bis 500 (Vorgabe 0)"),
      SetPosition},
@@ -155,12 +169,19 @@ constexpr TOption Options[] = {
      [](TCommandLine& c, std::string_view) { return SetBackground(c, false, false); }},
     {"--no-axes", "", "", QT_TRANSLATE_NOOP("CommandLine", "keine Koordinatenachsen"),
      [](TCommandLine& c, std::string_view) {
+         c.Render.Named.Axes = true;
          return c.Render.Plot.AxesShown = false, TComplaint();
      }},
     {"--step", "", QT_TRANSLATE_NOOP("CommandLine", "S"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "Zeilen der Wertetabelle im Abstand S in x (Vorgabe: jede Spalte)"),
      SetStep},
+    {"--lesson", "", QT_TRANSLATE_NOOP("CommandLine", "DATEI"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "einen Schritt der Lektion in DATEI zeichnen; die Optionen oben gehen vor"),
+     [](TCommandLine& c, std::string_view file) { return c.Render.Lesson = file, TComplaint(); }},
+    {"--lesson-step", "", QT_TRANSLATE_NOOP("CommandLine", "N"),
+     QT_TRANSLATE_NOOP("CommandLine", "der Schritt N der Lektion (Vorgabe 1)"), SetLessonStep},
 };
 
 } // namespace

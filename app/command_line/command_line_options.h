@@ -12,6 +12,9 @@
 
 inline constexpr const char* CommandLineContext = "CommandLine"; // as the texts are marked
 
+// A step number beyond any lesson, which the reading of the lesson then refuses by its count.
+inline constexpr int MostLessonStepNumber = 1000000;
+
 // Why an option's value is no good; nothing when it is.
 using TComplaint = std::optional<TMessage>;
 

@@ -8,6 +8,7 @@
 #include "focus_ring.h"
 #include "interval_timer.h"
 #include "language_menu.h"
+#include "lesson_commands.h"
 #include "paint_box.h"
 #include "panel.h"
 #include "pass/drawing_pass.h"
@@ -45,6 +46,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     PaintBox1->SetPaintHandler([this](QPainter& screen) { PaintPlot(screen); });
     StartPassWorker();
     PictureCommands = new TPictureCommands(*this);
+    LessonCommands = new TLessonCommands(*this);
     AddLanguageMenu(*ExtrasMenu);
     AddAboutCommand(*ExtrasMenu, this);
     FormCreate();
@@ -104,7 +106,7 @@ void TFInter::Neuwert() {
     RunState.ScaleFactor = ScaleFactorFor(PaintBox1->width(), PaintBox1->height());
     const int origin = Scaled(200);
     const std::string title = CurrentTitle(RunState);
-    ShowScriptCaption(P14, title);
+    ShowTitle();
     RunState.Plot.LastPointIndex = 0;
     RunState.Plot.Points.fill(TPlotPoint{});
     RunState.Plot.Points[0] = TPlotPoint{origin, origin};

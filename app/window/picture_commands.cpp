@@ -1,6 +1,7 @@
 #include "picture_commands.h"
 
 #include "extras_menu.h"
+#include "file_names.h"
 #include "paint_box.h"
 #include "picture/picture_painting.h"
 #include "settings.h"
@@ -51,12 +52,6 @@ QString Extension(TPictureFormat format) {
     case TPictureFormat::Pdf: return QStringLiteral("pdf");
     }
     return {};
-}
-
-// A name without the choice's extension gets it.
-QString WithExtension(const QString& fileName, const QString& extension) {
-    if (QFileInfo(fileName).suffix().compare(extension, Qt::CaseInsensitive) == 0) return fileName;
-    return fileName + QLatin1Char('.') + extension;
 }
 
 } // namespace

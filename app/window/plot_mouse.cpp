@@ -1,6 +1,7 @@
 // The mouse over the plot: grabbing and dragging point A, removing a point with the right
 // button, and the hand cursor over the plot's points; and the keys of the focused plot.
 
+#include "lesson_commands.h"
 #include "paint_box.h"
 #include "pass/point_drag.h"
 #include "plot_keys.h"
@@ -43,12 +44,12 @@ void TFInter::PB1MU(Qt::MouseButton, QPoint) {
 
 // Through TB1, whose change handler shows x_A and redraws, as its own keys would.
 bool TFInter::PlotKeyPressed(int key, Qt::KeyboardModifiers modifiers) {
-    const TPlotKey action = PlotKey(key, modifiers, false);
+    const TPlotKey action = PlotKey(key, modifiers, LessonCommands->IsOpen());
     switch (action.Kind) {
     case TPlotKey::TKind::Slider: TB1->triggerAction(action.Slide); return true;
     case TPlotKey::TKind::Animation: S2C(); return true;
-    case TPlotKey::TKind::PreviousStep:
-    case TPlotKey::TKind::NextStep:
+    case TPlotKey::TKind::PreviousStep: LessonCommands->Step(-1); return true;
+    case TPlotKey::TKind::NextStep: LessonCommands->Step(+1); return true;
     case TPlotKey::TKind::None: return false;
     }
     return false;

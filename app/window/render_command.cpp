@@ -1,6 +1,7 @@
 #include "window/render_command.h"
 
 #include "format/quoted_text.h"
+#include "lesson_files.h"
 #include "pass/drawing_pass.h"
 #include "pass/plot_scale.h"
 #include "pass/value_table.h"
@@ -10,11 +11,13 @@
 #include "window/translator.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <ostream>
+#include <variant>
 
 namespace {
 
@@ -61,6 +64,46 @@ int RenderTable(const TRenderRequest& request, std::ostream& err) {
     return why.isEmpty() ? 0 : Failed(err, 1, why);
 }
 
+// What the step sets and the command line does not name itself.
+void TakeLessonStep(TRenderRequest& request, const TLessonStep& step) {
+    const TRenderRequest::TNamed& named = request.Named;
+    TPassInputs& plot = request.Plot;
+    if (!named.Formula) request.Formula = step.Formula;
+    if (!named.Position) plot.TrackPos1 = step.TrackPos1;
+    if (!named.Shown) {
+        plot.CurvatureShown = step.CurvatureShown;
+        plot.FullCurvatureShown = step.FullCurvatureShown;
+        plot.ResultsShown = step.ResultsShown;
+        plot.TangentShown = step.TangentShown;
+        plot.OsculatingCircleShown = step.OsculatingCircle;
+        plot.NormalShown = step.Normal;
+        plot.CurvaturePointsShown = step.CurvaturePoints;
+        plot.GapsShown = step.Gaps;
+        plot.Presentation = step.Presentation;
+    }
+    if (!named.Background) {
+        plot.GridShown = step.GridShown;
+        plot.GraphPaperShown = step.GraphPaperShown;
+    }
+    if (!named.Axes) plot.AxesShown = step.AxesShown;
+}
+
+// The request with the lesson's step filled in, or why there is none.
+std::variant<TRenderRequest, QString> WithLesson(TRenderRequest request) {
+    if (request.Lesson.empty()) return request;
+    const QString file = QString::fromStdString(request.Lesson);
+    std::variant<TLesson, QString> read = ReadLessonFile(file);
+    if (const auto* why = std::get_if<QString>(&read)) return *why;
+    const TLesson& lesson = std::get<TLesson>(read);
+    if (request.LessonStep > static_cast<int>(lesson.Steps.size()))
+        return QCoreApplication::translate("CommandLine",
+                                           "die Lektion „%1“ hat %2 Schritte, keinen Schritt %3")
+            .arg(QFileInfo(file).fileName(), QString::number(lesson.Steps.size()),
+                 QString::number(request.LessonStep));
+    TakeLessonStep(request, lesson.Steps[static_cast<std::size_t>(request.LessonStep - 1)]);
+    return request;
+}
+
 } // namespace
 
 TPassInputs RenderInputs(const TRenderRequest& request) {
@@ -74,7 +117,9 @@ TPassInputs RenderInputs(const TRenderRequest& request) {
 }
 
 int RunRender(const TCommandLine& commandLine, std::ostream& err) {
+    const std::variant<TRenderRequest, QString> request = WithLesson(commandLine.Render);
+    if (const auto* why = std::get_if<QString>(&request)) return Failed(err, 2, *why);
     if (commandLine.Action == TCommandLine::TAction::Table)
-        return RenderTable(commandLine.Render, err);
-    return RenderPicture(commandLine.Render, err);
+        return RenderTable(std::get<TRenderRequest>(request), err);
+    return RenderPicture(std::get<TRenderRequest>(request), err);
 }

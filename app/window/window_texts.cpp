@@ -34,6 +34,7 @@ void TFInter::ApplyTexts() {
     D3->setText(tr("Tabelle kopieren"));
     ExtrasMenu->ApplyTexts();
     RenewCaptions(*this);
+    ShowTitle();
     ApplyAccessibleTexts();
 }
 

@@ -21,6 +21,16 @@ struct TRenderRequest {
     std::string Formula = "X*SIN(X+1)"; // UTF-8, as typed
     double Scale = 1;                   // of a PNG
     std::optional<double> Step;         // of a value table; none: every column
+    std::string Lesson;                 // a lesson file, whose step fills in what is not named
+    int LessonStep = 1;                 // from 1
+    // What the command line names itself, which a lesson's step does not change.
+    struct TNamed {
+        bool Formula = false;
+        bool Position = false;
+        bool Shown = false; // --show: the check boxes and the extras
+        bool Background = false;
+        bool Axes = false;
+    } Named;
     // What to draw, as the window's controls would set it; the formula goes in when drawn.
     TPassInputs Plot{.TrackPos1 = 0,
                      .CurvatureShown = true,
@@ -41,7 +51,8 @@ struct TCommandLine {
 
 // Reads the arguments after the program name. --help and --version win over everything else
 // on the line, the last of them over the other; otherwise any unknown argument, bad value or
-// both --render and --table refuse the line.
+// both --render and --table refuse the line. One argument that names a *.vellorind file is a
+// lesson to open, as --lesson names one to draw.
 TCommandLine ParseCommandLine(std::span<const std::string> args);
 
 // A message in the language of the run; GermanText leaves it in German.

@@ -3,6 +3,7 @@
 // configuration that the built-in script applies at start and the resize handler renews.
 
 #include "layers/pass_inputs.h"
+#include "lesson/lesson.h"
 #include "pass/pass_worker.h"
 #include "script/run_state.h"
 #include "window/pass_mailbox.h"
@@ -25,6 +26,7 @@ class QRadioButton;
 class QTimer;
 class TExtrasMenu;
 class TIntervalTimer;
+class TLessonCommands;
 class TPictureCommands;
 class TPaintBox;
 class TPanel;
@@ -69,6 +71,13 @@ class TFInter : public QWidget {
     // Sets every text of the window, its own and those the script and the sliders made, in
     // the language in use.
     void ApplyTexts();
+    // A step of a lesson: the window's state now, and the window set to one.
+    TLessonStep LessonStepShown() const;
+    void ShowLessonStep(const TLessonStep& step);
+    // The script's title in P14, and the lesson and its step while one is open.
+    void ShowTitle();
+    // Opens a lesson at its first step; why not, with the window unchanged, if it cannot.
+    QString OpenLesson(const QString& fileName);
 
     // Sliders: the position of each track bar into its TrackPos variable, then a pass.
     void TB1C();
@@ -117,6 +126,7 @@ class TFInter : public QWidget {
     TSpeedButton *SpeedButton1, *S16, *S10, *S14;
     TExtrasMenu* ExtrasMenu;
     TPictureCommands* PictureCommands;
+    TLessonCommands* LessonCommands = nullptr;
     QListWidget* ListBox1;
     // Sliders.
     QLabel *L2, *L7, *L3, *L8, *L9, *L10, *L11, *L12, *L14, *L15, *L17, *L18, *tb8x, *tb8y;

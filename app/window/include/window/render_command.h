@@ -11,7 +11,8 @@
 // case as the formula box does, its plot of the requested size.
 TPassInputs RenderInputs(const TRenderRequest& request);
 
-// Draws what the command line asks for and writes it. Returns the exit status: 0 written,
-// 1 when the file cannot be written, 2 for a file type there is no picture of; why goes to
-// `err`, in the language in use. Needs a QGuiApplication.
+// Draws what the command line asks for, a lesson's step filling in what it does not name, and
+// writes it. Returns the exit status: 0 written, 1 when the file cannot be written, 2 for a file
+// type there is no picture of or a lesson that cannot be read; why goes to `err`, in the
+// language in use. Needs a QGuiApplication.
 int RunRender(const TCommandLine& commandLine, std::ostream& err);

@@ -1,0 +1,162 @@
+#include "lesson_commands.h"
+
+#include "extras_menu.h"
+#include "file_names.h"
+#include "lesson/lesson_file.h"
+#include "lesson_files.h"
+#include "picture/picture_files.h"
+#include "settings.h"
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <algorithm>
+#include <variant>
+
+namespace {
+
+const QString RecentKey = QStringLiteral("lessons/recent");
+const QString FolderKey = QStringLiteral("lessons/folder");
+const QString Extension = QStringLiteral("vellorind");
+
+QStringList RecentLessons() {
+    return VellorindSettings().value(RecentKey).toStringList();
+}
+
+} // namespace
+
+TLessonCommands::TLessonCommands(TFInter& window) : QObject(&window), window_(window) {
+    TExtrasMenu& menu = *window.ExtrasMenu;
+    menu.Menu()->addSeparator();
+    connect(
+        menu.AddCommand(QT_TRANSLATE_NOOP("TExtrasMenu", "Lektion öffnen…"), Qt::CTRL | Qt::Key_O),
+        &QAction::triggered, this, &TLessonCommands::AskAndOpen);
+    recent_ = menu.Menu()->addMenu(QString());
+    recent_->setObjectName(QStringLiteral("RecentLessons"));
+    connect(menu.AddCommand(QT_TRANSLATE_NOOP("TExtrasMenu", "Lektion speichern…"),
+                            Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            &QAction::triggered, this, &TLessonCommands::AskAndSave);
+    connect(menu.AddCommand(QT_TRANSLATE_NOOP("TExtrasMenu", "Schritt hinzufügen")),
+            &QAction::triggered, this, &TLessonCommands::AddStep);
+    previous_ = menu.AddCommand(QT_TRANSLATE_NOOP("TExtrasMenu", "Vorheriger Schritt"),
+                                Qt::ALT | Qt::Key_Left);
+    connect(previous_, &QAction::triggered, this, [this] { Step(-1); });
+    next_ = menu.AddCommand(QT_TRANSLATE_NOOP("TExtrasMenu", "Nächster Schritt"),
+                            Qt::ALT | Qt::Key_Right);
+    connect(next_, &QAction::triggered, this, [this] { Step(+1); });
+    connect(menu.Menu(), &QMenu::aboutToShow, this, &TLessonCommands::ShowRecentLessons);
+    ShowRecentLessons();
+    EnableSteps();
+}
+
+QString TLessonCommands::Open(const QString& fileName) {
+    std::variant<TLesson, QString> read = ReadLessonFile(fileName);
+    if (const auto* why = std::get_if<QString>(&read)) return *why;
+    lesson_ = std::move(std::get<TLesson>(read));
+    fileName_ = fileName;
+    Remember(fileName);
+    ShowStep(0);
+    return {};
+}
+
+QString TLessonCommands::SaveAs(const QString& fileName) {
+    TLesson lesson = lesson_.value_or(TLesson{{}, {window_.LessonStepShown()}});
+    if (lesson.Name.empty()) lesson.Name = QFileInfo(fileName).completeBaseName().toStdString();
+    const QString error = SaveBytes(QByteArray::fromStdString(LessonText(lesson)), fileName);
+    if (!error.isEmpty()) return error;
+    lesson_ = std::move(lesson);
+    fileName_ = fileName;
+    Remember(fileName);
+    EnableSteps();
+    window_.ShowTitle();
+    return {};
+}
+
+void TLessonCommands::AddStep() {
+    if (!lesson_) lesson_ = TLesson{};
+    if (static_cast<int>(lesson_->Steps.size()) >= MostLessonSteps) return;
+    lesson_->Steps.push_back(window_.LessonStepShown());
+    step_ = static_cast<int>(lesson_->Steps.size()) - 1;
+    EnableSteps();
+    window_.ShowTitle();
+}
+
+void TLessonCommands::Step(int by) {
+    if (!lesson_) return;
+    const int last = static_cast<int>(lesson_->Steps.size()) - 1;
+    const int step = std::clamp(step_ + by, 0, std::max(last, 0));
+    if (step != step_) ShowStep(step);
+}
+
+QString TLessonCommands::TitleSuffix() const {
+    if (!lesson_) return {};
+    const QString name =
+        lesson_->Name.empty() ? tr("Neue Lektion") : QString::fromStdString(lesson_->Name);
+    return QStringLiteral(" – %1 (%2/%3)")
+        .arg(name, QString::number(step_ + 1), QString::number(lesson_->Steps.size()));
+}
+
+void TLessonCommands::ShowStep(int step) {
+    step_ = step;
+    window_.ShowLessonStep(lesson_->Steps[static_cast<std::size_t>(step)]);
+    EnableSteps();
+    window_.ShowTitle();
+}
+
+void TLessonCommands::AskAndOpen() {
+    const QString fileName = QFileDialog::getOpenFileName(
+        &window_, tr("Lektion öffnen"), VellorindSettings().value(FolderKey).toString(),
+        tr("Lektionen (*.vellorind)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (!fileName.isEmpty()) Complain(tr("Lektion öffnen"), Open(fileName));
+}
+
+void TLessonCommands::AskAndSave() {
+    const QString start =
+        fileName_.isEmpty() ? VellorindSettings().value(FolderKey).toString() : fileName_;
+    const QString fileName = QFileDialog::getSaveFileName(&window_, tr("Lektion speichern"), start,
+                                                          tr("Lektionen (*.vellorind)"), nullptr,
+                                                          QFileDialog::DontUseNativeDialog);
+    if (!fileName.isEmpty())
+        Complain(tr("Lektion speichern"), SaveAs(WithExtension(fileName, Extension)));
+}
+
+// The last lessons opened or saved, newest first; the folder for the next dialog.
+void TLessonCommands::Remember(const QString& fileName) {
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    QStringList recent = RecentLessons();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > MostRecentLessons)
+        recent.removeLast();
+    QSettings settings = VellorindSettings();
+    settings.setValue(RecentKey, recent);
+    settings.setValue(FolderKey, QFileInfo(path).absolutePath());
+    if (!KeepSettings(settings)) window_.ExtrasMenu->SayChoicesAreNotKept();
+}
+
+void TLessonCommands::ShowRecentLessons() {
+    recent_->setTitle(tr("Zuletzt geöffnete Lektionen"));
+    recent_->clear();
+    const QStringList recent = RecentLessons();
+    for (const QString& path : recent) {
+        QAction* action = recent_->addAction(
+            QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this,
+                [this, path] { Complain(tr("Lektion öffnen"), Open(path)); });
+    }
+    recent_->setEnabled(!recent.isEmpty());
+}
+
+void TLessonCommands::EnableSteps() {
+    const int count = lesson_ ? static_cast<int>(lesson_->Steps.size()) : 0;
+    previous_->setEnabled(step_ > 0 && count > 0);
+    next_->setEnabled(step_ + 1 < count);
+}
+
+void TLessonCommands::Complain(const QString& title, const QString& error) const {
+    if (!error.isEmpty()) QMessageBox::warning(&window_, title, error);
+}

@@ -1,0 +1,50 @@
+#include "lesson_files.h"
+
+#include "lesson/lesson_file.h"
+#include "window/translator.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+QString CannotOpen(const QString& fileName, const QString& why) {
+    return QCoreApplication::translate("LessonFile",
+                                       "Die Lektion „%1“ kann nicht geöffnet werden: %2")
+        .arg(QFileInfo(fileName).fileName(), why);
+}
+
+// The file's bytes, at most one more than a lesson may have, so that the reader refuses it.
+std::optional<QByteArray> LessonBytes(const QString& fileName, QString& why) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(static_cast<qint64>(MostLessonBytes) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        why = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::variant<TLesson, QString> ReadLessonFile(const QString& fileName) {
+    QString why;
+    const std::optional<QByteArray> bytes = LessonBytes(fileName, why);
+    if (!bytes) return CannotOpen(fileName, why);
+    TLessonReading reading =
+        ReadLesson(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    if (const auto* error = std::get_if<TLessonError>(&reading)) {
+        const QString line = QCoreApplication::translate("LessonFile", "Zeile %1: %2")
+                                 .arg(QString::number(error->Line),
+                                      QString::fromStdString(TranslatedMessage(error->Message)));
+        return CannotOpen(fileName, line);
+    }
+    return std::move(std::get<TLesson>(reading));
+}

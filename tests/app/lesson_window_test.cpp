@@ -1,0 +1,174 @@
+// Lessons in the real window and without it: opening one shows its first step and names it in
+// the title bar, the keys step through it, the window's state goes into a file and comes back,
+// a bad file changes nothing, and --render draws a step.
+#include "command_line/command_line.h"
+#include "extras_menu.h"
+#include "lesson/lesson_file.h"
+#include "lesson_commands.h"
+#include "paint_box.h"
+#include "panel.h"
+#include "spin_edit.h"
+#include "track_bar.h"
+#include "window/render_command.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <sstream>
+#include <string>
+#include <variant>
+
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+// Two steps that differ in every member from each other and, but for the first formula's
+// neighbours, from the window's start.
+TLesson TwoSteps() {
+    TLessonStep first{.Formula = "X^2", .TrackPos1 = 25, .TangentShown = true, .Delay = 7};
+    TLessonStep second{.Formula = "X^3-X",
+                       .TrackPos1 = -40,
+                       .CurvatureShown = false,
+                       .FullCurvatureShown = true,
+                       .ResultsShown = true,
+                       .TangentShown = false,
+                       .Delay = 12,
+                       .StepWidth = 3,
+                       .GridShown = true,
+                       .GraphPaperShown = false,
+                       .AxesShown = false,
+                       .OsculatingCircle = true,
+                       .Normal = true,
+                       .CurvaturePoints = true,
+                       .Gaps = true,
+                       .Presentation = true};
+    return {"Probe", {first, second}};
+}
+
+class LessonWindow : public WindowTest {
+  protected:
+    void TearDown() override { window->ExtrasMenu->SetExtras({}); }
+
+    QString Write(const char* name, const std::string& text) const {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return path;
+    }
+
+    QString Title() const { return window->P14->Caption(); }
+    TLessonCommands& Lessons() const { return *window->LessonCommands; }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(LessonWindow, OpensAtTheFirstStepAndTheKeysStepThroughIt) {
+    const TLesson lesson = TwoSteps();
+    ASSERT_EQ(window->OpenLesson(Write("probe.vellorind", LessonText(lesson))), "");
+    AwaitPicture();
+    EXPECT_EQ(window->LessonStepShown(), lesson.Steps[0]);
+    EXPECT_EQ(window->L7->text(), "0,5");
+    EXPECT_EQ(Title(), "Vellorind – Probe (1/2)");
+
+    QTest::mouseClick(window->PaintBox1, Qt::LeftButton, {}, QPoint(700, 100));
+    QTest::keyClick(window->PaintBox1, Qt::Key_PageDown);
+    AwaitPicture();
+    EXPECT_EQ(window->LessonStepShown(), lesson.Steps[1]);
+    EXPECT_EQ(Title(), "Vellorind – Probe (2/2)");
+    EXPECT_TRUE(window->ShownPicture.PainterOnly) << "the step's presentation is on";
+    QTest::keyClick(window->PaintBox1, Qt::Key_PageDown); // the last step stays
+    EXPECT_EQ(Lessons().StepShown(), 1);
+
+    QTest::keyClick(window.get(), Qt::Key_Left, Qt::AltModifier);
+    AwaitPicture();
+    EXPECT_EQ(window->LessonStepShown(), lesson.Steps[0]);
+    EXPECT_EQ(Title(), "Vellorind – Probe (1/2)");
+}
+
+TEST_F(LessonWindow, TheWindowsStepsGoIntoAFileAndComeBack) {
+    const TLesson lesson = TwoSteps();
+    for (const TLessonStep& step : lesson.Steps) {
+        window->ShowLessonStep(step);
+        Lessons().AddStep();
+    }
+    EXPECT_EQ(Title(), "Vellorind – Neue Lektion (2/2)");
+    const QString path = folder.filePath(QStringLiteral("neu.vellorind"));
+    ASSERT_EQ(Lessons().SaveAs(path), "");
+    EXPECT_EQ(Title(), "Vellorind – neu (2/2)") << "a new lesson takes the file's name";
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const TLessonReading read = ReadLesson(std::string_view(text.constData(), text.size()));
+    ASSERT_TRUE(std::holds_alternative<TLesson>(read));
+    EXPECT_EQ(std::get<TLesson>(read).Steps, lesson.Steps);
+    EXPECT_EQ(std::get<TLesson>(read).Name, "neu");
+}
+
+struct TBadFile {
+    const char* Case;
+    std::string Text;
+    const char* Says; // part of the message
+};
+
+TEST_F(LessonWindow, ABadFileSaysWhereAndLeavesTheWindowAsItWas) {
+    const std::string header = "[Vellorind-Lektion]\nVersion=1\nName=X\n";
+    const TBadFile cases[] = {
+        {"no lesson", "Hallo\n", "„bad.vellorind“ kann nicht geöffnet werden: Zeile 1: "},
+        {"newer version", "[Vellorind-Lektion]\nVersion=99\n", "Zeile 2: "},
+        {"no formula", header + "[Schritt 1]\nA=3\n", "Formel"},
+        {"A out of range", header + "[Schritt 1]\nFormel=X\nA=900\n", "Zeile 6: "},
+        {"formula too long", header + "[Schritt 1]\nFormel=" + std::string(40000, 'X') + "\n",
+         "Zeile 5: "},
+    };
+    const TLessonStep before = window->LessonStepShown();
+    const QString title = Title();
+    for (const TBadFile& c : cases) {
+        SCOPED_TRACE(c.Case);
+        const QString why = window->OpenLesson(Write("bad.vellorind", c.Text));
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.Says))) << why.toStdString();
+        EXPECT_EQ(window->LessonStepShown(), before);
+        EXPECT_EQ(Title(), title);
+        EXPECT_FALSE(Lessons().IsOpen());
+    }
+    EXPECT_NE(window->OpenLesson(folder.filePath(QStringLiteral("missing.vellorind"))), "");
+}
+
+// The lesson's step drawn without a window is the picture the command line's own options draw,
+// and what the command line names wins over the step.
+TEST_F(LessonWindow, RenderDrawsAStepAndTheCommandLineWins) {
+    const QString lesson = Write("probe.vellorind", LessonText(TwoSteps()));
+    const auto render = [&](std::vector<std::string> args, const char* name) {
+        args.insert(args.begin(),
+                    {"--render", folder.filePath(QString::fromUtf8(name)).toStdString()});
+        const TCommandLine line = ParseCommandLine(args);
+        EXPECT_EQ(line.Action, TAction::Render) << GermanText(line.Complaint);
+        std::ostringstream err;
+        EXPECT_EQ(RunRender(line, err), 0) << err.str();
+        return QImage(folder.filePath(QString::fromUtf8(name)));
+    };
+    const std::string file = lesson.toStdString();
+    const QImage step = render({"--lesson", file, "--lesson-step", "1"}, "step.png");
+    const QImage named = render(
+        {"--formula", "X^2", "--position", "25", "--show", "curvature,tangent"}, "named.png");
+    ASSERT_FALSE(step.isNull());
+    EXPECT_EQ(step, named);
+    const QImage moved = render({"--lesson", file, "--position", "-100"}, "moved.png");
+    const QImage movedNamed =
+        render({"--formula", "X^2", "--position", "-100", "--show", "curvature,tangent"},
+               "moved-named.png");
+    EXPECT_EQ(moved, movedNamed);
+
+    std::ostringstream err;
+    const TCommandLine beyond = ParseCommandLine(
+        std::vector<std::string>{"--render", "x.png", "--lesson", file, "--lesson-step", "3"});
+    EXPECT_EQ(RunRender(beyond, err), 2);
+    EXPECT_NE(err.str().find("hat 2 Schritte, keinen Schritt 3"), std::string::npos) << err.str();
+}
+
+} // namespace
