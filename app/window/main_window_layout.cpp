@@ -2,6 +2,7 @@
 
 #include "extras_menu.h"
 #include "interval_timer.h"
+#include "lesson/lesson.h"
 #include "paint_box.h"
 #include "panel.h"
 #include "picture/fonts.h"
@@ -156,6 +157,7 @@ void TFInter::BuildTextRows() {
     L4 = MakeLabel(P25, "L4", 12, 8);
     E1 = MakeEdit(P25, "E1", {48, 5, 116, 22});
     E1->setValidator(new TUpperCaseValidator(E1));
+    E1->setMaxLength(MostFormulaCharacters); // as a lesson's formula may be
     L5 = MakeLabel(P25, "L5", 12, 32);
     E2 = MakeEdit(P25, "E2", {64, 29, 100, 22});
     L19 = MakeLabel(P25, "L19", 12, 56, ".");
@@ -172,8 +174,9 @@ void TFInter::BuildTextRows() {
 
 void TFInter::BuildAnimationRow() {
     P28 = DockedPanel(P17, "P28", TAlign::alTop, 80);
-    Rx1 = At(new TSpinEdit(P28, "Rx1", 1, 50, 1), {24, 8, 40, 19});
-    rx2 = At(new TSpinEdit(P28, "rx2", 0, 20, 1), {104, 8, 40, 19});
+    // The ranges a lesson's step holds as well.
+    Rx1 = At(new TSpinEdit(P28, "Rx1", LeastDelay, MostDelay, 1), {24, 8, 40, 19});
+    rx2 = At(new TSpinEdit(P28, "rx2", LeastStepWidth, MostStepWidth, 1), {104, 8, 40, 19});
     L6 = MakeLabel(P28, "L6", 8, 32);
     L6->setFont(VerdanaFont(11));
     D2 = Placed(new QPushButton(P28), "D2", {34, 50, 105, 25});
