@@ -5,6 +5,7 @@
 #include "extras_menu.h"
 #include "lesson/lesson_file.h"
 #include "lesson_commands.h"
+#include "lesson_samples.h"
 #include "paint_box.h"
 #include "panel.h"
 #include "spin_edit.h"
@@ -26,26 +27,14 @@ namespace {
 
 using TAction = TCommandLine::TAction;
 
-// Two steps that differ in every member from each other and, but for the first formula's
-// neighbours, from the window's start.
+// Two steps that differ from each other in every member, the second from the window's start
+// as well.
 TLesson TwoSteps() {
     TLessonStep first{.Formula = "X^2", .TrackPos1 = 25, .TangentShown = true, .Delay = 7};
-    TLessonStep second{.Formula = "X^3-X",
-                       .TrackPos1 = -40,
-                       .CurvatureShown = false,
-                       .FullCurvatureShown = true,
-                       .ResultsShown = true,
-                       .TangentShown = false,
-                       .Delay = 12,
-                       .StepWidth = 3,
-                       .GridShown = true,
-                       .GraphPaperShown = false,
-                       .AxesShown = false,
-                       .OsculatingCircle = true,
-                       .Normal = true,
-                       .CurvaturePoints = true,
-                       .Gaps = true,
-                       .Presentation = true};
+    TLessonStep second = EveryMemberChanged();
+    second.TangentShown = false;
+    second.Delay = 12;
+    second.StepWidth = 3;
     return {"Probe", {first, second}};
 }
 

@@ -1,6 +1,7 @@
 // Lessons written and read back, files as teachers write them by hand, and what a step that
 // leaves keys out gets.
 #include "lesson/lesson_file.h"
+#include "lesson_samples.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,22 +21,9 @@ TLesson Read(std::string_view text) {
 
 // Every member away from its default, each step different.
 TLesson FullLesson() {
-    TLessonStep first{.Formula = "X·É^2 + 0,5*X",
-                      .TrackPos1 = -500,
-                      .CurvatureShown = false,
-                      .FullCurvatureShown = true,
-                      .ResultsShown = true,
-                      .TangentShown = true,
-                      .Delay = 50,
-                      .StepWidth = 0,
-                      .GridShown = true,
-                      .GraphPaperShown = false,
-                      .AxesShown = false,
-                      .OsculatingCircle = true,
-                      .Normal = true,
-                      .CurvaturePoints = true,
-                      .Gaps = true,
-                      .Presentation = true};
+    TLessonStep first = EveryMemberChanged();
+    first.Formula = "X·É^2 + 0,5*X";
+    first.TrackPos1 = -500;
     TLessonStep second = first;
     second.Formula = "SIN(X)";
     second.TrackPos1 = 500;
