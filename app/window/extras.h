@@ -8,6 +8,8 @@ struct TExtras {
     bool CurvaturePoints = false;  // "Wendepunkte und Scheitel"
     bool Gaps = false;             // "Definitionslücken aussparen"
     bool Presentation = false;     // "Präsentation (Beamer)"
+    bool ZoomAndPan = false;       // "Zoomen und Verschieben"
+    bool ValueTable = false;       // "Wertetabelle anzeigen"
 
     bool operator==(const TExtras&) const = default;
 };

@@ -33,6 +33,10 @@ const std::array SwitchItems = {
                 Qt::CTRL | Qt::Key_4, &TExtras::Gaps},
     TSwitchItem{QT_TRANSLATE_NOOP("TExtrasMenu", "Präsentation (Beamer)"), "presentation",
                 Qt::CTRL | Qt::Key_5, &TExtras::Presentation},
+    TSwitchItem{QT_TRANSLATE_NOOP("TExtrasMenu", "Zoomen und Verschieben"), "zoomAndPan",
+                Qt::CTRL | Qt::Key_6, &TExtras::ZoomAndPan},
+    TSwitchItem{QT_TRANSLATE_NOOP("TExtrasMenu", "Wertetabelle anzeigen"), "valueTable",
+                Qt::CTRL | Qt::Key_7, &TExtras::ValueTable},
 };
 
 QString SettingsKey(const TSwitchItem& item) {
