@@ -3,6 +3,7 @@
 #include "format/pixel_clamp.h"
 #include "layers/coordinates.h"
 #include "layers/presentation.h"
+#include "view_axes.h"
 
 #include <array>
 #include <cmath>
@@ -57,6 +58,10 @@ void DrawArrow(TPlotContext& context, int x1, int y1, int x2, int y2) {
 }
 
 void DrawAxes(TPlotContext& context) {
+    if (!context.Map.IsDesigned()) {
+        DrawViewAxes(context);
+        return;
+    }
     TPictureRecorder& canvas = context.Canvas;
     canvas.SetPen(Qt::black);
     DrawArrow(context, 10, context.OriginRow, context.W - 20, context.OriginRow);

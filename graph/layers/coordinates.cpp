@@ -17,10 +17,17 @@ double WorldX(int column, int originColumn) {
     return static_cast<double>(static_cast<long double>(column - originColumn) / PixelsPerUnit);
 }
 
+double AbscissaOfTrack(int trackPosition) {
+    return static_cast<double>(static_cast<long double>(trackPosition) / PixelsPerUnit);
+}
+
+TSampleRow SampleRow(int originRow, int height, double value) {
+    return SampleRowAt(originRow - static_cast<long double>(PixelsPerUnit) * value, height);
+}
+
 // A row held at the upper limit may stand for one beyond the margin of a plot taller than
 // PixelLimit - DrawMargin, so only there is the margin tested on the unlimited row.
-TSampleRow SampleRow(int originRow, int height, double value) {
-    const long double exact = originRow - static_cast<long double>(PixelsPerUnit) * value;
+TSampleRow SampleRowAt(long double exact, int height) {
     const int row = ClampRound(exact);
     if (std::isnan(exact)) return {row, false, false, 0};
     const bool inside = row >= -DrawMargin && row <= height + DrawMargin &&

@@ -1,5 +1,6 @@
 #include "curve_marks.h"
 
+#include "format/pixel_clamp.h"
 #include "layers/coordinates.h"
 #include "layers/presentation.h"
 
@@ -101,9 +102,10 @@ void Report(TPlotContext& context, const TFinding& mark) {
 void DrawCurveMarks(TPlotContext& context, const TCurveAnalysis& analysis) {
     TLetters letters(context);
     for (const TFinding& mark : MarksToDraw(analysis)) {
-        const long column = std::lround(context.OriginColumn + PixelsPerUnit * mark.X);
-        const TSampleRow row = SampleRow(context.OriginRow, context.H, mark.F);
-        if (!row.defined) continue;
+        const double position = context.Map.Column(mark.X);
+        const TSampleRow row = context.Map.Sample(mark.F, context.H);
+        if (!row.defined || !(std::fabs(position) < PixelLimit)) continue;
+        const long column = std::lround(position);
         const QPoint at(static_cast<int>(column), row.row);
         DrawSymbol(context, mark, at);
         letters.Write(mark, at);

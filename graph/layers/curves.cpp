@@ -1,5 +1,6 @@
 #include "curves.h"
 
+#include "format/pixel_clamp.h"
 #include "layers/coordinates.h"
 #include "layers/pass_samples.h"
 #include "layers/presentation.h"
@@ -22,13 +23,13 @@ class CurveTrace {
     }
 
     void Start(int column, double value) {
-        const TSampleRow sample = SampleRow(context_.OriginRow, context_.H, value);
+        const TSampleRow sample = context_.Map.Sample(value, context_.H);
         penLost_ = !sample.defined;
         if (sample.defined) Add(column, sample, false);
     }
 
     void Continue(int column, double value) {
-        const TSampleRow sample = SampleRow(context_.OriginRow, context_.H, value);
+        const TSampleRow sample = context_.Map.Sample(value, context_.H);
         if (!sample.defined) {
             penLost_ = true;
             return;
@@ -58,7 +59,7 @@ double Rounded(long double value) {
 
 // Where f failed, the graph shows the language's substitute: the diagnosis says what it shows.
 void NoteFailedValue(TPlotContext& context, double value) {
-    const TSampleRow row = SampleRow(context.OriginRow, context.H, value);
+    const TSampleRow row = context.Map.Sample(value, context.H);
     context.GraphFailedValues.AllZero = context.GraphFailedValues.AllZero && value == 0;
     context.GraphFailedValues.AnyVisible = context.GraphFailedValues.AnyVisible ||
                                            (row.defined && row.row >= 0 && row.row <= context.H);
@@ -67,7 +68,7 @@ void NoteFailedValue(TPlotContext& context, double value) {
 // The graph's value at a column, counted among the failures when `counted`; with the gaps
 // left out, a value where f failed is no value.
 double GraphValue(TPlotContext& context, int column, bool counted) {
-    const double x = WorldX(column, context.OriginColumn);
+    const double x = context.Map.WorldX(column);
     const double value = context.EvaluateCurve(context.Inputs.Formula, x);
     const TEvalStatus status = EvaluatorState.EvalStatus;
     const bool failed = IsFailure(status);
@@ -124,7 +125,8 @@ void LiftPenAtBreaks(const TPlotContext& context, TCurve& curve) {
     };
     for (const TFinding& finding : context.Analysis->Findings) {
         if (!PartsTheGraph(finding.Kind)) continue;
-        const double position = context.OriginColumn + PixelsPerUnit * finding.X;
+        const double position = context.Map.Column(finding.X);
+        if (!(std::fabs(position) < PixelLimit)) continue;
         long column = std::lround(std::ceil(position));
         if (position == column &&
             RowStep(at(column), at(column + 1)) > RowStep(at(column - 1), at(column)))
@@ -168,13 +170,20 @@ TCurvature CurvatureOfValues(double f0, double f1, double f1Again, double f2) {
 // The same, asking EvaluateCurve for f at x + h, x, x + 2h, x + h, in this order.
 TCurvature CurvatureAt(const TPlotContext& context, std::string_view formula, int column) {
     const auto f = [&](double x) { return context.EvaluateCurve(formula, x); };
-    const TCurvatureAbscissas at = CurvatureAbscissas(WorldX(column, context.OriginColumn));
+    const TCurvatureAbscissas at = CurvatureAbscissas(context.Map.WorldX(column));
     const double f1 = f(at.XPlusH);
     const double f0 = f(at.X);
     const double f2 = f(at.XPlus2H);
     // In order, f(x + h) is asked for again; reused, it can only be the value just had.
     const double f1Again = context.ValuesReused ? f1 : f(at.XPlusH);
     return CurvatureOfValues(f0, f1, f1Again, f2);
+}
+
+// The column of A, where the curvature up to A ends; in a view, limited to the plot.
+int ColumnOfA(const TPlotContext& context) {
+    if (context.Map.IsDesigned()) return context.OriginColumn + context.TrackPos1;
+    const int column = ClampRound(context.Map.Column(AbscissaOfTrack(context.TrackPos1)));
+    return std::clamp(column, -2, context.W);
 }
 
 } // namespace
@@ -192,8 +201,7 @@ void DrawGraph(TPlotContext& context) {
 void DrawCurvature(TPlotContext& context) {
     if (!context.Inputs.CurvatureShown && !context.Inputs.FullCurvatureShown) return;
     const std::string_view formula = context.Inputs.Formula;
-    const int lastColumn =
-        context.Inputs.FullCurvatureShown ? context.W : context.OriginColumn + context.TrackPos1;
+    const int lastColumn = context.Inputs.FullCurvatureShown ? context.W : ColumnOfA(context);
     context.Canvas.SetPen(QColor(255, 0, 0), TPenStyle::Solid, CurveWidth(context.Inputs));
     const auto kappa = [&](int column) {
         const double curvature = CurvatureAt(context, formula, column).Kappa;

@@ -28,7 +28,7 @@ std::string NotSmoothText(const TPointAnalysis& point, double x, char decimalMar
 }
 
 QPointF PlotPoint(const TPlotContext& context, double x, double y) {
-    return {context.OriginColumn + PixelsPerUnit * x, context.OriginRow - PixelsPerUnit * y};
+    return {context.Map.Column(x), context.Map.Row(y)};
 }
 
 bool NearThePlot(const TPlotContext& context, QPointF p) {
@@ -51,7 +51,7 @@ void DrawOsculatingCircle(TPlotContext& context, const TPointA& a, const TPointA
     }
     const TOsculatingCircle circle = OsculatingCircleAt(a.X, point.Jet, point.Kappa);
     DrawCircleTouching(context, PlotPoint(context, a.X, point.Jet.F), point.Jet.D1, point.Kappa,
-                       PixelsPerUnit * circle.Radius);
+                       context.Map.PixelsPerUnit() * circle.Radius);
     const QPointF centre = PlotPoint(context, circle.CentreX, circle.CentreY);
     if (NearThePlot(context, centre)) DrawCentre(context, centre);
     AddReadout(context, CurvatureText(point.Kappa, circle.Radius, mark));
@@ -64,7 +64,7 @@ void DrawNormal(TPlotContext& context, const TPointA& a, const TPointAnalysis& p
         return;
     }
     const double slope = point.Jet.D1;
-    const double column = a.Column - context.Placement.PlotOffsetX;
+    const double column = a.Column;
     context.Canvas.SetPen(NormalColour, TPenStyle::Dotted, StraightLineWidth(context.Inputs));
     DrawLineAcrossPlot(context, column, a.RhoA, column + slope, a.RhoA + 1);
     const char mark = context.Inputs.DecimalMark;

@@ -8,9 +8,9 @@
 
 // Point A as the layers of the design placed it.
 struct TPointA {
-    int Column = 0;  // of the plot, PlotOffsetX included
-    double X = 0;    // world coordinates
-    double RhoA = 0; // exact row of A
+    double Column = 0; // exact column of A, PlotOffsetX left out
+    double X = 0;      // world coordinates
+    double RhoA = 0;   // exact row of A
 };
 
 // Draws nothing when every extra is off.

@@ -4,6 +4,7 @@
 #include "diagnosis_line.h"
 #include "expr/sample_failures.h"
 #include "extras.h"
+#include "format/pixel_clamp.h"
 #include "layers/coordinates.h"
 #include "layers/presentation.h"
 #include "picture/text_encoding.h"
@@ -20,8 +21,10 @@ namespace {
 struct TPointAB {
     double yA;
     double yB;
-    double rhoA; // exact rows
+    double rhoA; // exact rows at the design's scale, which the results are read from
     double rhoB;
+    QPointF drawnA; // where the plot shows A and B, PlotOffsetX left out
+    QPointF drawnB;
     bool failedAtA;
     bool failedAtB;
 };
@@ -32,27 +35,41 @@ struct TTangentAtA {
     double Intercept = 0;
 };
 
-double AbscissaOfTrack(int trackPosition) {
-    return static_cast<double>(static_cast<long double>(trackPosition) / PixelsPerUnit);
+// A point of the graph as the plot shows it.
+TPlotPoint PlacedPoint(const TPlotContext& context, double x, double y) {
+    return {ClampRound(context.Map.Column(x)), context.Map.Sample(y, context.H).row};
 }
 
-// Evaluates f at A and at B, one pixel column to the right, and stores both points.
+// Evaluates f at A and at B, 0,02 units (one pixel column of the design) to the right, and
+// stores both points.
 TPointAB PlacePointsAB(TPlotContext& context) {
     const std::string_view formula = context.Inputs.Formula;
-    const double yA = context.Evaluate(formula, AbscissaOfTrack(context.TrackPos1));
+    const double xA = AbscissaOfTrack(context.TrackPos1);
+    const double xB = AbscissaOfTrack(context.TrackPos1 + 1);
+    const double yA = context.Evaluate(formula, xA);
     const bool failedAtA = IsFailure(EvaluatorState.EvalStatus);
-    const double yB = context.Evaluate(formula, AbscissaOfTrack(context.TrackPos1 + 1));
+    const double yB = context.Evaluate(formula, xB);
     const bool failedAtB = IsFailure(EvaluatorState.EvalStatus);
-    const int columnA = context.OriginRow + context.TrackPos1;
-    context.Placement.A = {columnA, SampleRow(context.OriginRow, context.H, yA).row};
-    context.Placement.B = {columnA + 1, SampleRow(context.OriginRow, context.H, yB).row};
     const double scale = context.Inputs.ScaleFactor;
-    return {yA, yB, ExactRow(scale, yA), ExactRow(scale, yB), failedAtA, failedAtB};
+    TPointAB ab{yA, yB, ExactRow(scale, yA), ExactRow(scale, yB), {}, {}, failedAtA, failedAtB};
+    if (context.Map.IsDesigned()) {
+        const int columnA = context.OriginRow + context.TrackPos1;
+        context.Placement.A = {columnA, SampleRow(context.OriginRow, context.H, yA).row};
+        context.Placement.B = {columnA + 1, SampleRow(context.OriginRow, context.H, yB).row};
+        ab.drawnA = {static_cast<double>(columnA), ab.rhoA};
+        ab.drawnB = {columnA + 1.0, ab.rhoB};
+    } else {
+        context.Placement.A = PlacedPoint(context, xA, yA);
+        context.Placement.B = PlacedPoint(context, xB, yB);
+        ab.drawnA = {context.Map.Column(xA), context.Map.Row(yA)};
+        ab.drawnB = {context.Map.Column(xB), context.Map.Row(yB)};
+    }
+    return ab;
 }
 
 // The tangent's slope and intercept as the results show them, from the exact rows of A and B.
 TTangentAtA TangentAtA(const TPlotContext& context, const TPointAB& ab) {
-    const int columnStep = context.Placement.B.x - context.Placement.A.x;
+    constexpr int columnStep = 1;
     const double slope =
         static_cast<double>((static_cast<long double>(ab.rhoA) - ab.rhoB) / columnStep);
     const double intercept =
@@ -95,10 +112,8 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     // With the gaps left out, A or B where f fails gives no tangent and no slope.
     const bool noTangent = context.Inputs.GapsShown && (ab.failedAtA || ab.failedAtB);
     context.Canvas.SetPen(QColor(0, 128, 0), TPenStyle::Solid, StraightLineWidth(context.Inputs));
-    if (context.Inputs.TangentShown && !noTangent) {
-        const double columnA = context.OriginRow + context.TrackPos1;
-        DrawLineAcrossPlot(context, columnA, ab.rhoA, columnA + 1, ab.rhoB);
-    }
+    if (context.Inputs.TangentShown && !noTangent)
+        DrawLineAcrossPlot(context, ab.drawnA.x(), ab.drawnA.y(), ab.drawnB.x(), ab.drawnB.y());
     context.Canvas.SetPen(QColor(255, 0, 0));
     context.Canvas.ClearBrush();
     context.Canvas.TextOut(TextLineCorner(context, 0), "Y = " + FormulaAsTyped(context.Inputs));
@@ -109,9 +124,9 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     } else if (context.Inputs.ResultsShown) {
         DrawResults(context, tangent);
     }
-    DrawExtras(context, {.Column = context.OriginColumn + context.TrackPos1,
-                         .X = AbscissaOfTrack(context.TrackPos1),
-                         .RhoA = ab.rhoA});
+    DrawExtras(
+        context,
+        {.Column = ab.drawnA.x(), .X = AbscissaOfTrack(context.TrackPos1), .RhoA = ab.drawnA.y()});
     if (context.Diagnose) DrawDiagnosis(context);
     DrawMarkerOfA(context);
 }

@@ -1,7 +1,10 @@
 #include "layers/plot_background.h"
 
+#include "format/pixel_clamp.h"
 #include "layers/coordinates.h"
+#include "layers/ticks.h"
 #include "picture/fonts.h"
+#include "view_axes.h"
 
 #include <vector>
 
@@ -37,6 +40,36 @@ void HorizontalLines(TPlotContext& context, int phase, int spacing) {
     }
 }
 
+// Lines at the multiples of the steps across a view of the user's own.
+void ViewLines(TPlotContext& context, double stepX, double stepY) {
+    const TPlotMapping& map = context.Map;
+    std::vector<int> columns;
+    for (const double x : Multiples(map.WorldX(0), map.WorldX(context.W), stepX))
+        columns.push_back(ClampRound(map.Column(x)));
+    context.Canvas.VerticalLines(columns, 1, context.H);
+    for (const double y : Multiples(map.WorldY(context.H), map.WorldY(0), stepY)) {
+        const int row = ClampRound(map.Row(y));
+        context.Canvas.MoveTo({1, row});
+        context.Canvas.LineTo({context.W, row});
+    }
+}
+
+void DrawViewGrid(TPlotContext& context) {
+    const TViewTicks ticks = ViewTicks(context);
+    context.Canvas.SetPen(GridColor, TPenStyle::Dotted);
+    ViewLines(context, ticks.StepX, ticks.StepY);
+    context.Canvas.SetPen(Qt::black);
+}
+
+void DrawViewGraphPaper(TPlotContext& context) {
+    const TViewTicks ticks = ViewTicks(context);
+    context.Canvas.SetPen(PaperFineColor);
+    ViewLines(context, PaperStep(ticks.StepX), PaperStep(ticks.StepY));
+    context.Canvas.SetPen(PaperCoarseColor);
+    ViewLines(context, ticks.StepX, ticks.StepY);
+    context.Canvas.SetPen(Qt::black);
+}
+
 } // namespace
 
 void ClearCanvas(TPlotContext& context) {
@@ -50,6 +83,10 @@ QFont PlotFont() {
 }
 
 void DrawGrid(TPlotContext& context) {
+    if (!context.Map.IsDesigned()) {
+        DrawViewGrid(context);
+        return;
+    }
     const int phase = GridPhase(context.OriginRow);
     context.Canvas.SetPen(GridColor, TPenStyle::Dotted);
     VerticalLines(context, phase, PixelsPerUnit);
@@ -58,6 +95,10 @@ void DrawGrid(TPlotContext& context) {
 }
 
 void DrawGraphPaper(TPlotContext& context) {
+    if (!context.Map.IsDesigned()) {
+        DrawViewGraphPaper(context);
+        return;
+    }
     const int phase = GridPhase(context.OriginRow);
     context.Canvas.SetPen(PaperFineColor);
     VerticalLines(context, phase, 10);

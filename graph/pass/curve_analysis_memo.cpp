@@ -13,7 +13,7 @@ namespace {
 struct TAnalysisKey {
     std::string Formula;
     int Width = 0;
-    int OriginColumn = 0;
+    TPlotMapping Map;
     TEvaluatorState State;
 
     bool operator==(const TAnalysisKey&) const = default;
@@ -34,11 +34,11 @@ TEvaluatorState StateRead() {
     return state;
 }
 
-std::vector<double> ColumnAbscissas(int width, int originColumn) {
+std::vector<double> ColumnAbscissas(int width, const TPlotMapping& map) {
     std::vector<double> xs;
     xs.reserve(static_cast<std::size_t>(width) + 2);
     for (int column = -1; column <= width; ++column)
-        xs.push_back(WorldX(column, originColumn));
+        xs.push_back(map.WorldX(column));
     return xs;
 }
 
@@ -48,12 +48,12 @@ bool Raised(const std::atomic<bool>* cancel) {
 
 } // namespace
 
-const TCurveAnalysis& ColumnAnalysis(std::string_view formula, int width, int originColumn,
+const TCurveAnalysis& ColumnAnalysis(std::string_view formula, int width, const TPlotMapping& map,
                                      const std::atomic<bool>* cancel) {
     static TKeptAnalysis kept;
-    TAnalysisKey key{std::string(formula), width, originColumn, StateRead()};
+    TAnalysisKey key{std::string(formula), width, map, StateRead()};
     if (kept.Valid && kept.Key == key) return kept.Analysis;
-    kept.Analysis = AnalyseCurve(formula, ColumnAbscissas(width, originColumn), cancel);
+    kept.Analysis = AnalyseCurve(formula, ColumnAbscissas(width, map), cancel);
     kept.Key = std::move(key);
     kept.Valid = !Raised(cancel); // a cancelled analysis is unfinished
     return kept.Analysis;

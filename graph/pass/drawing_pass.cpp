@@ -33,30 +33,50 @@ struct TPassSource {
 };
 
 // The marks and the graph's gaps at poles and jumps need f analysed over the whole width.
-const TCurveAnalysis* AnalysisFor(const TPassInputs& inputs, int width, int originColumn,
+const TCurveAnalysis* AnalysisFor(const TPassInputs& inputs, int width, const TPlotMapping& map,
                                   const std::atomic<bool>* cancel) {
     if (!inputs.CurvaturePointsShown && !inputs.GapsShown) return nullptr;
-    return &ColumnAnalysis(inputs.Formula, width, originColumn, cancel);
+    return &ColumnAnalysis(inputs.Formula, width, map, cancel);
 }
 
 // The analysis evaluated f at the graph's columns from the state the pass starts from, which a
 // formula without side effects never changes: its values spare the graph evaluating them again.
 void KeepAnalysedValues(TSampleMemo& memo, const TCurveAnalysis& analysis, int width,
-                        int originColumn) {
+                        const TPlotMapping& map) {
     if (analysis.Values.size() != static_cast<std::size_t>(width) + 2) return;
     for (int column = -1; column <= width; ++column) {
         const auto at = static_cast<std::size_t>(column + 1);
-        memo.Keep(WorldX(column, originColumn), analysis.Values[at], analysis.Statuses[at]);
+        memo.Keep(map.WorldX(column), analysis.Values[at], analysis.Statuses[at]);
     }
+}
+
+// Where the origin lies in the plot, and the mapping around it. In a view of the user's own the
+// origin may lie far outside the plot; the rows and columns it is drawn at are limited.
+struct TPlotOrigin {
+    int Row = 0;
+    int Column = 0;
+    int PlotOffsetX = 0;
+    TPlotMapping Map;
+};
+
+TPlotOrigin PlotOrigin(const TPassInputs& inputs, int width, int height) {
+    if (inputs.View) {
+        const TPlotMapping map = TPlotMapping::Viewed(*inputs.View, width, height);
+        return {ClampRound(map.Row(0)), ClampRound(map.Column(0)), 0, map};
+    }
+    const int originRow = OriginRowFor(inputs.ScaleFactor);
+    const int offset = PlotOffsetXFor(width, originRow);
+    return {originRow, originRow + offset, offset,
+            TPlotMapping::Designed(originRow + offset, originRow, inputs.ScaleFactor)};
 }
 
 bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& placement,
              const TPassSource& source) {
     const int width = std::clamp(inputs.Width, 0, PixelLimit);
     const int height = std::clamp(inputs.Height, 0, PixelLimit);
-    const int originRow = OriginRowFor(inputs.ScaleFactor);
-    placement.PlotOffsetX = PlotOffsetXFor(width, originRow);
-    const int originColumn = originRow + placement.PlotOffsetX;
+    const TPlotOrigin origin = PlotOrigin(inputs, width, height);
+    placement.PlotOffsetX = origin.PlotOffsetX;
+    placement.Map = origin.Map;
     picture = TPlotPicture{.Size = {width, height}, .Steps = {}};
     picture.Steps.reserve(StepsExpected(width));
     picture.PainterOnly = inputs.Presentation;
@@ -64,15 +84,15 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& p
     // The curves ask for columns -1 .. W and the curvature for up to two columns beyond.
     std::optional<TSampleMemo> memo;
     if (source.Sampling == TSampling::ReuseValues)
-        memo.emplace(source.Evaluate, originColumn, -1, width + 2);
+        memo.emplace(source.Evaluate, origin.Map, -1, width + 2);
     const TFormulaEvaluator remembered = [&memo](std::string_view text, double x) {
         return (*memo)(text, x);
     };
     std::optional<TPassSamples> samples;
     if (inputs.GapsShown) samples.emplace(width);
-    const TCurveAnalysis* analysis = AnalysisFor(inputs, width, originColumn, source.Cancel);
+    const TCurveAnalysis* analysis = AnalysisFor(inputs, width, origin.Map, source.Cancel);
     if (memo && analysis != nullptr && source.Diagnose)
-        KeepAnalysedValues(*memo, *analysis, width, originColumn);
+        KeepAnalysedValues(*memo, *analysis, width, origin.Map);
     TPlotContext context{.Canvas = canvas,
                          .Inputs = inputs,
                          .Placement = placement,
@@ -81,9 +101,10 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& p
                          .ValuesReused = memo.has_value(),
                          .W = width,
                          .H = height,
-                         .OriginRow = originRow,
-                         .OriginColumn = originColumn,
+                         .OriginRow = origin.Row,
+                         .OriginColumn = origin.Column,
                          .TrackPos1 = std::clamp(inputs.TrackPos1, -PixelLimit, PixelLimit),
+                         .Map = origin.Map,
                          .Cancel = source.Cancel,
                          .Samples = samples ? &*samples : nullptr,
                          .Report = source.Report,

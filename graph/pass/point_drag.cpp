@@ -29,6 +29,7 @@ void RemovePoint(TPlotRunState& state, int index) {
 
 void PlacePoints(TPlotRunState& state, const TPassPlacement& placement) {
     state.PlotOffsetX = placement.PlotOffsetX;
+    state.Map = placement.Map;
     state.Points[1] = placement.A;
     state.Points[2] = placement.B;
     state.LastPointIndex = 1;
@@ -49,6 +50,10 @@ std::optional<int> HitPointIndex(const TPlotRunState& state, int X, int Y) {
 
 int DragTrackPosition(int X, int plotOffsetX, double scaleFactor) {
     return PixelDifference(PixelDifference(X, plotOffsetX), ScaledLength(200, scaleFactor));
+}
+
+int ViewTrackPosition(const TPlotMapping& map, int X) {
+    return ClampRound(static_cast<long double>(map.WorldX(X)) * PixelsPerUnit);
 }
 
 bool PressOnPlot(TDragState& drag, TPlotRunState& state, TMouseButton button, int X, int Y) {
@@ -72,7 +77,10 @@ TPlotMove MoveOnPlot(TDragState& drag, TPlotRunState& state, double scaleFactor,
     }
     const int index = std::clamp(drag.GrabbedPointIndex, 0, PointCapacity - 1);
     state.Points[index] = {PixelDifference(X, state.PlotOffsetX), Y};
-    if (index == 1) move.trackPosition = DragTrackPosition(X, state.PlotOffsetX, scaleFactor);
+    if (index == 1)
+        move.trackPosition = state.Map.IsDesigned()
+                                 ? DragTrackPosition(X, state.PlotOffsetX, scaleFactor)
+                                 : ViewTrackPosition(state.Map, X);
     move.requestPass = true;
     return move;
 }

@@ -5,15 +5,16 @@
 #include <algorithm>
 #include <bit>
 
-TSampleMemo::TSampleMemo(const TFormulaEvaluator& evaluate, int originColumn, int first, int last)
-    : evaluate_(evaluate), originOffset_(static_cast<double>(originColumn) - first),
+TSampleMemo::TSampleMemo(const TFormulaEvaluator& evaluate, const TPlotMapping& map, int first,
+                         int last)
+    : evaluate_(evaluate), map_(map), first_(first),
       entries_(static_cast<std::size_t>(std::max(last - first + 1, 0)) * EntriesPerColumn),
       counts_(static_cast<std::size_t>(std::max(last - first + 1, 0))) {}
 
 // The column only narrows the search, so any rounding will do as long as it is the same at
 // every request; the bits of the abscissa decide.
 TSampleMemo::TEntry* TSampleMemo::Column(double x, std::uint8_t*& count) {
-    const double position = x * PixelsPerUnit + originOffset_ + 0.5;
+    const double position = map_.Column(x) - first_ + 0.5;
     if (!(position >= 0 && position < static_cast<double>(counts_.size()))) return nullptr;
     const auto index = static_cast<std::size_t>(position);
     count = &counts_[index];

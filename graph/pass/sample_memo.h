@@ -12,9 +12,9 @@
 
 class TSampleMemo {
   public:
-    // Keeps the values of abscissas that lie at the columns first .. last of a plot whose
-    // origin is at originColumn; any other abscissa is evaluated at every request.
-    TSampleMemo(const TFormulaEvaluator& evaluate, int originColumn, int first, int last);
+    // Keeps the values of abscissas that lie at the columns first .. last of a plot that `map`
+    // places; any other abscissa is evaluated at every request.
+    TSampleMemo(const TFormulaEvaluator& evaluate, const TPlotMapping& map, int first, int last);
 
     // f(x) from the memo, with the status its evaluation left, or evaluated and kept;
     // abscissas are told apart by their bits, so -0 and +0 are two abscissas.
@@ -38,7 +38,8 @@ class TSampleMemo {
     static constexpr int EntriesPerColumn = 4;
 
     const TFormulaEvaluator& evaluate_;
-    double originOffset_; // column index of x = 0
+    TPlotMapping map_;
+    int first_;
     std::vector<TEntry> entries_;
     std::vector<std::uint8_t> counts_;
 };

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Formulas, SampleReuse,
 TEST(SampleMemo, KeepsEachAbscissaOfItsColumnsByItsBits) {
     EvaluationLog log;
     const TFormulaEvaluator evaluate = log.Evaluator();
-    TSampleMemo memo(evaluate, 5, 0, 9);
+    TSampleMemo memo(evaluate, TPlotMapping::Designed(5, 0, 1), 0, 9);
     const double nearTwo = std::nextafter(0.02, 1.0);
     const double notANumber = std::nan("");
     const double asked[] = {0.02, 0.02, nearTwo, -0.0, 0.0,    -0.0,
@@ -110,7 +110,7 @@ TEST(SampleMemo, KeepsEachAbscissaOfItsColumnsByItsBits) {
 TEST(SampleMemo, EvaluatesAnewWhereAColumnIsFull) {
     EvaluationLog log;
     const TFormulaEvaluator evaluate = log.Evaluator();
-    TSampleMemo memo(evaluate, 0, 0, 0);
+    TSampleMemo memo(evaluate, TPlotMapping::Designed(0, 0, 1), 0, 0);
     double x = 0;
     for (int i = 0; i < 6; ++i, x = std::nextafter(x, 1.0))
         memo("X*X", x);

@@ -15,6 +15,9 @@ int PlotOffsetXFor(int width, int originRow);
 // World abscissa of a pixel column.
 double WorldX(int column, int originColumn);
 
+// Abscissa of A at a position of the slider TB1, in steps of 1/50.
+double AbscissaOfTrack(int trackPosition);
+
 // Where a value lands in a column: its rounded row (limited to +-PixelLimit), whether it
 // is a number at all, and whether the row lies within the margin that joins samples.
 struct TSampleRow {
@@ -28,6 +31,8 @@ struct TSampleRow {
 inline constexpr int DrawMargin = 100;
 
 TSampleRow SampleRow(int originRow, int height, double value);
+// The same for a row before rounding.
+TSampleRow SampleRowAt(long double exact, int height);
 
 // Exact row of a value, measured from 200 * scaleFactor instead of the rounded OriginRow.
 double ExactRow(double scaleFactor, double value);

@@ -3,8 +3,10 @@
 // in a plain record), what it gives back, and where it takes the values of f from.
 
 #include "layers/plot_points.h"
+#include "layers/plot_view.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,7 @@ struct TPassInputs {
     int Width = 0;                      // size of the plot area P12
     int Height = 0;
     double ScaleFactor = 1;
+    std::optional<TPlotView> View; // zoomed or panned by the user; nothing: the design's view
     // Between the whole part and the decimals of the numbers written: ',' in German, '.' in
     // English, whose words the installed translator gives.
     char DecimalMark = ',';
@@ -50,7 +53,8 @@ struct TPassReport {
 struct TPassPlacement {
     int PlotOffsetX = 0;
     TPlotPoint A;
-    TPlotPoint B; // one column right of A
+    TPlotPoint B; // one column right of A, or 0,02 units in a view of the user's own
+    TPlotMapping Map;
 };
 
 // Value of a formula text at an abscissa; EvaluateFormula in the program.

@@ -22,6 +22,7 @@ struct TPlotContext {
     int OriginRow = 0;
     int OriginColumn = 0;
     int TrackPos1 = 0;                         // limited to the pixel range
+    TPlotMapping Map;                          // world to pixels, as the view asks
     const std::atomic<bool>* Cancel = nullptr; // raised: the pass gives up at its next column
     TPassSamples* Samples = nullptr;           // kept only with the gaps left out
     TPassReport* Report = nullptr;             // what the extras found, when asked for

@@ -13,6 +13,7 @@ enum class TMouseButton { Left, Right, Other };
 // pass placed them; PlotOffsetX shifts them all.
 struct TPlotRunState {
     int PlotOffsetX = 0;
+    TPlotMapping Map; // of the last pass, for where A is dragged to
     TPlotPoints Points{};
     int LastPointIndex = 0;
 };
@@ -35,6 +36,9 @@ std::optional<int> HitPointIndex(const TPlotRunState& state, int X, int Y);
 
 // Position of TB1 for A dragged to column X: X - PlotOffsetX - Scaled(200).
 int DragTrackPosition(int X, int plotOffsetX, double scaleFactor);
+
+// The same in a view of the user's own: the slider position nearest to the column's abscissa.
+int ViewTrackPosition(const TPlotMapping& map, int X);
 
 // PB1MD: true when a pass is to be requested.
 bool PressOnPlot(TDragState& drag, TPlotRunState& state, TMouseButton button, int X, int Y);
