@@ -17,6 +17,7 @@
 #include "picture_commands.h"
 #include "script/config_script.h"
 #include "track_bar.h"
+#include "view_commands.h"
 #include "window/translator.h"
 #include "window_frame_hints.h"
 #include "window_script_target.h"
@@ -47,6 +48,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     StartPassWorker();
     PictureCommands = new TPictureCommands(*this);
     LessonCommands = new TLessonCommands(*this);
+    ViewCommands = new TViewCommands(*this);
     AddLanguageMenu(*ExtrasMenu);
     AddAboutCommand(*ExtrasMenu, this);
     FormCreate();
@@ -139,5 +141,6 @@ TPassInputs TFInter::PassInputs() const {
                        .Width = P12->width(),
                        .Height = P12->height(),
                        .ScaleFactor = RunState.ScaleFactor,
+                       .View = ViewCommands != nullptr ? ViewCommands->View() : std::nullopt,
                        .DecimalMark = DecimalMarkOf(CurrentLanguage())};
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 
 TPaintBox::TPaintBox(QWidget* parent, const QString& name) : QWidget(parent) {
@@ -34,6 +35,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    pressModifiers_ = event->modifiers();
     emit MouseDown(event->button(), event->position().toPoint());
 }
 
@@ -47,4 +49,22 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void TPaintBox::keyPressEvent(QKeyEvent* event) {
     if (!key_ || !key_(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
+}
+
+// A notch is 120 eighths of a degree; touchpads send parts of one.
+void TPaintBox::wheelEvent(QWheelEvent* event) {
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps != 0) emit Wheel(event->position(), steps);
+    event->accept();
+}
+
+bool TPaintBox::event(QEvent* event) {
+    if (event->type() == QEvent::NativeGesture) {
+        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            emit Pinch(gesture->position(), 1 + gesture->value());
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }

@@ -19,11 +19,16 @@ class TPaintBox : public QWidget {
     // Keys while the box has the focus; a handler that returns false passes the key on.
     using TKeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
     void SetKeyHandler(TKeyHandler handler);
+    // The keys held with the last button pressed: Shift makes the left button pan.
+    Qt::KeyboardModifiers PressModifiers() const { return pressModifiers_; }
 
   signals:
     void MouseDown(Qt::MouseButton button, QPoint at);
     void MouseMove(QPoint at);
     void MouseUp(Qt::MouseButton button, QPoint at);
+    // The wheel turned by `steps` notches (positive away from the user), or a pinch by `factor`.
+    void Wheel(QPointF at, double steps);
+    void Pinch(QPointF at, double factor);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,8 +36,11 @@ class TPaintBox : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     TPaintHandler paint_;
     TKeyHandler key_;
+    Qt::KeyboardModifiers pressModifiers_;
 };

@@ -6,6 +6,7 @@
 #include "pass/point_drag.h"
 #include "plot_keys.h"
 #include "track_bar.h"
+#include "view_commands.h"
 #include "window/main_window.h"
 
 namespace {
@@ -20,12 +21,23 @@ TMouseButton PlotButton(Qt::MouseButton button) {
 
 } // namespace
 
+// With zooming on, the right button away from the points or the left with Shift pans.
 void TFInter::PB1MD(Qt::MouseButton button, QPoint at) {
+    const bool shift = PaintBox1->PressModifiers().testFlag(Qt::ShiftModifier);
+    const bool onPoint = HitPointIndex(RunState.Plot, at.x(), at.y()).has_value();
+    if (PressPans(ViewCommands->ZoomOn(), PlotButton(button), shift, onPoint)) {
+        ViewCommands->StartPan(at);
+        return;
+    }
     if (PressOnPlot(RunState.Drag, RunState.Plot, PlotButton(button), at.x(), at.y()))
         Darstellung();
 }
 
 void TFInter::PB1MM(QPoint at) {
+    if (ViewCommands->Panning()) {
+        ViewCommands->PanTo(at);
+        return;
+    }
     const TPlotMove move =
         MoveOnPlot(RunState.Drag, RunState.Plot, RunState.ScaleFactor, at.x(), at.y());
     // Dragging A moves TB1, whose change handler shows x_A and redraws.
@@ -39,6 +51,7 @@ void TFInter::PB1MM(QPoint at) {
 }
 
 void TFInter::PB1MU(Qt::MouseButton, QPoint) {
+    ViewCommands->EndPan();
     ReleaseOnPlot(RunState.Drag);
 }
 

@@ -35,6 +35,7 @@ class TSpinButton;
 class TSpinEdit;
 class TStringGrid;
 class TTrackBar;
+class TViewCommands;
 
 class TFInter : public QWidget {
     Q_OBJECT
@@ -127,6 +128,7 @@ class TFInter : public QWidget {
     TExtrasMenu* ExtrasMenu;
     TPictureCommands* PictureCommands;
     TLessonCommands* LessonCommands = nullptr;
+    TViewCommands* ViewCommands = nullptr;
     QListWidget* ListBox1;
     // Sliders.
     QLabel *L2, *L7, *L3, *L8, *L9, *L10, *L11, *L12, *L14, *L15, *L17, *L18, *tb8x, *tb8y;
