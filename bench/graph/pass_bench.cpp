@@ -3,7 +3,7 @@
 // the floor alternate within one benchmark, so that both see the same load on the machine;
 // the counters give their medians over the iterations and the ratio of the two. Every formula
 // of the evaluation benchmarks is drawn at the design size, once evaluated per abscissa and
-// once in order; the default formula also at 1920 x 1080 and with every extra on. What the
+// once in order; the default formula also at 1920 x 1080, with every extra on and zoomed. What the
 // extras add to a pass, in plain evaluations per column. Last, how soon a pass of the slowest
 // formula ends once it is cancelled.
 #include "bench_formulas.h"
@@ -46,10 +46,17 @@ void ClearAndCopy(QImage& bitmap, QImage& screen) {
     painter.drawImage(0, 0, bitmap);
 }
 
-// Iteration time is the pass's; the floor runs between passes on its own bitmaps.
-void PassAgainstFloor(benchmark::State& state, const std::string& formula, bool everyExtra) {
+// Iteration time is the pass's; the floor runs between passes on its own bitmaps. A zoom other
+// than 1 draws the view the wheel gives, zoomed by it about the plot's middle.
+void PassAgainstFloor(benchmark::State& state, const std::string& formula, bool everyExtra,
+                      double zoom) {
     TPassInputs inputs = FullPass(formula, int(state.range(0)), int(state.range(1)));
     if (everyExtra) ShowEveryExtra(inputs);
+    if (zoom != 1) {
+        const TPlotView designed = DesignedView(inputs.Width, inputs.Height, inputs.ScaleFactor);
+        inputs.View = ZoomedAbout(designed, inputs.Width, inputs.Height, inputs.Width / 2.0,
+                                  inputs.Height / 2.0, zoom);
+    }
     QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
     QImage floorBitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
     QImage screen(inputs.Width, inputs.Height, QImage::Format_RGB32);
@@ -75,8 +82,8 @@ void PassAgainstFloor(benchmark::State& state, const std::string& formula, bool 
 }
 
 benchmark::internal::Benchmark* RegisterPass(const std::string& name, const std::string& formula,
-                                             bool everyExtra = false) {
-    return benchmark::RegisterBenchmark(name.c_str(), PassAgainstFloor, formula, everyExtra)
+                                             bool everyExtra = false, double zoom = 1) {
+    return benchmark::RegisterBenchmark(name.c_str(), PassAgainstFloor, formula, everyExtra, zoom)
         ->Args({826, 672})
         ->UseManualTime()
         ->MinTime(1.0)
@@ -172,6 +179,11 @@ int main(int argc, char** argv) {
         if (std::string_view(f.name) == "Default") {
             pass->Args({1920, 1080});
             RegisterPass(std::string("PassWithEveryExtra/") + f.name, f.formula, true);
+            // A wheel step in, and the deepest and widest views the wheel reaches.
+            for (const double zoom : {1.25, MaxZoom, MinZoom})
+                RegisterPass("PassAtZoom/" + std::to_string(zoom) + "/" + f.name, f.formula, false,
+                             zoom)
+                    ->Args({1920, 1080});
         }
         RegisterPass(std::string("PassInOrder/") + f.name, f.formula + std::string(InOrderSuffix));
     }
