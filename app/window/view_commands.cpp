@@ -65,7 +65,14 @@ void TViewCommands::ZoomAboutMiddle(double steps) {
 void TViewCommands::Reset() {
     if (!view_) return;
     view_.reset();
+    DesignsOrigin();
     window_.Darstellung();
+}
+
+// The origin the mouse can grab, where the design puts it.
+void TViewCommands::DesignsOrigin() {
+    const int origin = window_.Scaled(200);
+    window_.RunState.Plot.Points[0] = TPlotPoint{origin, origin};
 }
 
 void TViewCommands::StartPan(QPoint at) {
@@ -88,10 +95,11 @@ void TViewCommands::ExtrasChanged() {
     const bool on = ZoomOn();
     for (QAction* action : {zoomIn_, zoomOut_, reset_})
         action->setEnabled(on);
-    if (!on) {
+    if (!on && view_) {
         view_.reset();
-        panStart_.reset();
+        DesignsOrigin();
     }
+    if (!on) panStart_.reset();
 }
 
 TPlotView TViewCommands::Current() const {

@@ -51,6 +51,7 @@ class TViewCommands : public QObject {
     // The view shown now, the design's as a view of its own until the user changes it.
     TPlotView Current() const;
     void Show(const TPlotView& view);
+    void DesignsOrigin();
 
     TFInter& window_;
     std::optional<TPlotView> view_;

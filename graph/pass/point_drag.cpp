@@ -30,6 +30,9 @@ void RemovePoint(TPlotRunState& state, int index) {
 void PlacePoints(TPlotRunState& state, const TPassPlacement& placement) {
     state.PlotOffsetX = placement.PlotOffsetX;
     state.Map = placement.Map;
+    // In a view of the user's own the origin moves with the view; the design's stays put.
+    if (!placement.Map.IsDesigned())
+        state.Points[0] = {ClampRound(placement.Map.Column(0)), ClampRound(placement.Map.Row(0))};
     state.Points[1] = placement.A;
     state.Points[2] = placement.B;
     state.LastPointIndex = 1;

@@ -66,9 +66,15 @@ TEST_F(ViewCommands, TheDesignsPlotStaysUntilTheUserZoomsAndComesBackOnCtrl0) {
     Wheel({500, 200}, 2);
     AwaitPicture();
     EXPECT_NE(window->OffscreenBitmap, designed_);
+    // The origin the mouse can grab moves with the view, and back.
+    const TPlotPoint origin = window->RunState.Plot.Points[0];
+    EXPECT_EQ(origin.x, std::nearbyint(Map().Column(0)));
+    EXPECT_EQ(origin.y, std::nearbyint(Map().Row(0)));
     QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
     AwaitPicture();
     EXPECT_EQ(window->OffscreenBitmap, designed_);
+    EXPECT_EQ(window->RunState.Plot.Points[0].x, 336);
+    EXPECT_EQ(window->RunState.Plot.Points[0].y, 336);
 }
 
 TEST_F(ViewCommands, OffTheWheelAndTheKeysDoNothing) {

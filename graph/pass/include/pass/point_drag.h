@@ -19,7 +19,7 @@ struct TPlotRunState {
 };
 
 // Takes a finished pass's A and B: A becomes the last point the mouse can grab, and the origin
-// stays the window's.
+// stays the window's, except in a view of the user's own, which places it.
 void PlacePoints(TPlotRunState& state, const TPassPlacement& placement);
 
 struct TDragState {
