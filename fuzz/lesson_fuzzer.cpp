@@ -4,6 +4,7 @@
 #include "lesson/lesson_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +31,10 @@ void CheckStep(const TLessonStep& step) {
         step.Delay < LeastDelay || step.Delay > MostDelay || step.StepWidth < LeastStepWidth ||
         step.StepWidth > MostStepWidth)
         Fail("a number out of its range");
+    if (step.View && !(step.View->Zoom >= LeastZoom && step.View->Zoom <= MostZoom &&
+                       std::fabs(step.View->CentreX) <= MostCentre &&
+                       std::fabs(step.View->CentreY) <= MostCentre))
+        Fail("a view beyond the limits");
 }
 
 void CheckLesson(const TLesson& lesson) {

@@ -114,7 +114,10 @@ def lessons():
                  b"Formel=X\xc2\xb7\xc3\x89^2\nA=-500\nTangente=Ja\nGitter=TRUE\nVerz\xc3\xb6gerung=50\n",
                  b"[Vellorind-Lektion]\nFarbe=rot\nVersion=2\n",
                  b"[Vellorind-Lektion]\nVersion=1\n[Schritt 2]\nFormel=X\n",
-                 b"[Vellorind-Lektion]\nVersion=1\n" + b"[Schritt 1]\nFormel=X\n" * 3]
+                 b"[Vellorind-Lektion]\nVersion=1\n" + b"[Schritt 1]\nFormel=X\n" * 3,
+                 b"[Vellorind-Lektion]\nVersion=1\n[Schritt 1]\nFormel=X\nZoomenUndVerschieben=ja\n"
+                 b"Wertetabelle=ja\nAusschnitt=2 1,5 -0,25\n[Schritt 2]\nFormel=X\n"
+                 b"Ausschnitt=0.001\t1e+06 -1e+06\n"]
     return variants
 
 

@@ -23,7 +23,8 @@ struct TWholeNumber {
     int Most;
 };
 
-using TStepMember = std::variant<std::string TLessonStep::*, TWholeNumber, bool TLessonStep::*>;
+using TStepMember = std::variant<std::string TLessonStep::*, TWholeNumber, bool TLessonStep::*,
+                                 std::optional<TLessonView> TLessonStep::*>;
 
 struct TStepKey {
     std::string_view Name;
@@ -31,7 +32,7 @@ struct TStepKey {
 };
 
 // Every key of a step, in the order of the file: the formula first, then the controls from
-// the top of the window down, then the extras.
+// the top of the window down, then the extras and the view.
 std::span<const TStepKey> StepKeys();
 
 // The key of that name; nothing for a name the file does not know.
@@ -42,6 +43,14 @@ std::string_view SwitchWord(bool on);
 
 // The switch a word names: "ja", "nein", "true", "false", "1", "0", in any case of letters.
 std::optional<bool> SwitchNamed(std::string_view word);
+
+// The scale and the middle's x and y, a blank apart, with a decimal comma: "2 1,5 -0,25".
+// Each number is written as short as reads back the same.
+std::string ViewText(const TLessonView& view);
+
+// The view of three numbers, a decimal point or comma each, within the limits of a view;
+// nothing for any other text.
+std::optional<TLessonView> ViewNamed(std::string_view text);
 
 // Makes one visitor of several lambdas, for the members of a key.
 template <typename... TLambdas>

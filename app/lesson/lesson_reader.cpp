@@ -107,6 +107,18 @@ TComplaint ReadSwitch(std::string_view value, std::string_view key, bool& on) {
     return {};
 }
 
+TComplaint ReadView(std::string_view value, std::string_view key,
+                    std::optional<TLessonView>& view) {
+    const auto read = ViewNamed(value);
+    if (!read)
+        return Said(QT_TRANSLATE_NOOP("Lesson", "%1 nimmt drei Zahlen: den Zoom von 0,001 bis "
+                                                "1000, dann x und y der Mitte von -1000000 bis "
+                                                "1000000"),
+                    {std::string(key)});
+    view = read;
+    return {};
+}
+
 } // namespace
 
 TLessonFault TLessonReader::Read(int number, std::string_view line) {
@@ -211,6 +223,9 @@ TLessonFault TLessonReader::StepEntry(std::string_view key, std::string_view val
                 return ReadNumber(value, found->Name, number, step.*number.Member);
             },
             [&](bool TLessonStep::*on) { return ReadSwitch(value, found->Name, step.*on); },
+            [&](std::optional<TLessonView> TLessonStep::*view) {
+                return ReadView(value, found->Name, step.*view);
+            },
         },
         found->Member);
     if (complaint) return Here(*complaint);

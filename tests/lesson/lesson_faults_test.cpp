@@ -21,6 +21,8 @@ constexpr const char* Unknown = "Unbekannter Eintrag %1";
 constexpr const char* Twice = "Der Eintrag %1 steht doppelt da";
 constexpr const char* Range = "%1 nimmt eine ganze Zahl von %2 bis %3";
 constexpr const char* Switch = "%1 nimmt ja oder nein";
+constexpr const char* View = "%1 nimmt drei Zahlen: den Zoom von 0,001 bis 1000, dann x und y der "
+                             "Mitte von -1000000 bis 1000000";
 constexpr const char* NotEntry =
     "Die Zeile ist weder ein Abschnitt in [ ] noch ein Eintrag Name=Wert";
 constexpr const char* StepOrder =
@@ -110,6 +112,26 @@ TEST(LessonFaults, TellTheLineAndWhatIsWrong) {
         {StepWith("Formel=X\nVerzögerung=51"), {5, Range, {"Verzögerung", "1", "50"}}},
         {StepWith("Formel=X\nSchrittweite=-1"), {5, Range, {"Schrittweite", "0", "20"}}},
         {StepWith("Formel=X\nSchrittweite=21"), {5, Range, {"Schrittweite", "0", "20"}}},
+        // The view: three numbers within the limits of the window's.
+        {StepWith("Formel=X\nAusschnitt="), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=2 1"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=2 1 0 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=2,1,0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=2;1;0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=1.000,5 0 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=+2 0 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=zwei 0 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=0,0009 0 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=0 0 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=-1 0 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=1000,001 0 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=1 1000000,5 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=1 0 -1e7"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=nan 0 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=1 inf 0"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=1 0 -infinity"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=1 0 1e400"), {5, View, {"Ausschnitt"}}},
+        {StepWith("Formel=X\nAusschnitt=1 0 0\nAusschnitt=2 0 0"), {6, Twice, {"Ausschnitt"}}},
         {StepWith("Formel=" + std::string(MostFormulaCharacters + 1, 'X')),
          {4, TooLong, {std::to_string(MostFormulaCharacters)}}},
         // Size.

@@ -59,7 +59,28 @@ TEST(LessonFile, WritesEveryKeyOfAStepUnderItsGermanName) {
                                   "Normale=nein\n"
                                   "WendepunkteUndScheitel=nein\n"
                                   "Definitionslücken=nein\n"
-                                  "Präsentation=nein\n");
+                                  "Präsentation=nein\n"
+                                  "ZoomenUndVerschieben=nein\n"
+                                  "Wertetabelle=nein\n");
+}
+
+// A view only where the step has one, each number as short as reads back the same.
+TEST(LessonFile, WritesTheViewWithADecimalComma) {
+    const struct {
+        TLessonView view;
+        const char* entry;
+    } cases[] = {
+        {{2, 1.5, -0.25}, "Ausschnitt=2 1,5 -0,25\n"},
+        {{LeastZoom, MostCentre, -MostCentre}, "Ausschnitt=0,001 1e+06 -1e+06\n"},
+        {{MostZoom, 1.0 / 3, -0.0}, "Ausschnitt=1000 0,3333333333333333 -0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const TLesson lesson{.Steps = {{.Formula = "X", .ZoomAndPan = true, .View = c.view}}};
+        const std::string text = LessonText(lesson);
+        EXPECT_TRUE(text.ends_with(std::string("Wertetabelle=nein\n") + c.entry)) << text;
+        EXPECT_EQ(Read(text), lesson);
+    }
 }
 
 // Each key sets its own member and no other; what a step leaves out keeps its default.
@@ -68,6 +89,9 @@ TEST(LessonFile, EachKeySetsItsMember) {
         TLessonStep step{.Formula = "X"};
         change(step);
         return step;
+    };
+    const auto viewed = [&](TLessonView view) {
+        return with([=](TLessonStep& s) { s.View = view; });
     };
     const struct {
         const char* entry;
@@ -89,6 +113,14 @@ TEST(LessonFile, EachKeySetsItsMember) {
         {"WendepunkteUndScheitel=ja", with([](TLessonStep& s) { s.CurvaturePoints = true; })},
         {"Definitionslücken=ja", with([](TLessonStep& s) { s.Gaps = true; })},
         {"Präsentation=ja", with([](TLessonStep& s) { s.Presentation = true; })},
+        {"ZoomenUndVerschieben=ja", with([](TLessonStep& s) { s.ZoomAndPan = true; })},
+        {"Wertetabelle=ja", with([](TLessonStep& s) { s.ValueTable = true; })},
+        {"Ausschnitt=2 1,5 -0,25", viewed({2, 1.5, -0.25})},
+        // A decimal point, and blanks and tabs of any number between the numbers.
+        {"Ausschnitt = 0.5\t 3  -4e2", viewed({0.5, 3, -400})},
+        // The limits of the window's view themselves.
+        {"Ausschnitt=0,001 1000000 -1000000", viewed({LeastZoom, MostCentre, -MostCentre})},
+        {"Ausschnitt=1000 -0 0", viewed({MostZoom, 0, 0})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -2,6 +2,7 @@
 // A lesson: the steps a teacher prepares, each a state of the window to show in turn. Plain
 // values, without Qt, so that the file, its tests and its fuzzer need no window.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,22 @@ inline constexpr int MostStepWidth = 20;
 // The most a formula box E1 holds, counted in UTF-16 code units as a QLineEdit counts them:
 // Qt's default maximum length, which the box keeps. A longer formula would come back cut.
 inline constexpr int MostFormulaCharacters = 32767;
+
+// The limits of a view of the plot: its scale over the design's 50 pixels per unit, and how far
+// its middle lies from the origin on either axis.
+inline constexpr double LeastZoom = 1e-3;
+inline constexpr double MostZoom = 1e3;
+inline constexpr double MostCentre = 1e6;
+
+// The part of the plane the plot shows once the user zooms or pans: the scale, and the world
+// point at the plot's middle.
+struct TLessonView {
+    double Zoom = 1;
+    double CentreX = 0;
+    double CentreY = 0;
+
+    bool operator==(const TLessonView&) const = default;
+};
 
 // One state of the window. Apart from the formula, which every step names, the members start
 // as the built-in configuration starts the window.
@@ -37,6 +54,10 @@ struct TLessonStep {
     bool CurvaturePoints = false;
     bool Gaps = false;
     bool Presentation = false; // the plot for a projector
+    bool ZoomAndPan = false;
+    bool ValueTable = false; // the panel of the value table
+    // The view while ZoomAndPan is on; nothing: the design's.
+    std::optional<TLessonView> View;
 
     bool operator==(const TLessonStep&) const = default;
 };

@@ -13,8 +13,8 @@
 // The header names the format's version and the lesson; the steps follow numbered from 1.
 // A step must name its formula; any other key it leaves out keeps the value of TLessonStep.
 // Switches are "ja" or "nein" (also "true", "false", "1" and "0", in any case of letters),
-// numbers whole, lines that start with '#' or ';' are comments, and blanks around keys and
-// values do not count.
+// numbers whole but for the view's three (Ausschnitt=2 1,5 -0,25), lines that start with '#'
+// or ';' are comments, and blanks around keys and values do not count.
 
 #include "format/message_template.h"
 #include "lesson/lesson.h"
@@ -34,9 +34,9 @@ inline constexpr int MostLessonSteps = 1000;
 // The context of the messages' translation.
 inline constexpr const char* LessonContext = "Lesson";
 
-// The file of `lesson`, every key of every step written, so that it reads back as it is when
-// its name and formulas are single lines without blanks at either end (as any lesson read is).
-// Lines end in '\n'.
+// The file of `lesson`, every key of every step written (the view where there is one), so
+// that it reads back as it is when its name and formulas are single lines without blanks at
+// either end (as any lesson read is). Lines end in '\n'.
 std::string LessonText(const TLesson& lesson);
 
 // Why a text is no lesson: where (1-based) and what, a German template to translate.
