@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,14 @@ TMessage UnknownArgument(const std::string& arg) {
     return Said(isOption ? QT_TRANSLATE_NOOP("CommandLine", "unbekannte Option %1")
                          : QT_TRANSLATE_NOOP("CommandLine", "unerwartetes Argument %1"),
                 {Quoted(arg)});
+}
+
+TMessage MissingValues(const TOption& option, std::size_t count) {
+    if (count == 1)
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "%1 braucht einen Wert"),
+                    {std::string(option.Name)});
+    return Said(QT_TRANSLATE_NOOP("CommandLine", "%1 braucht %2 Werte"),
+                {std::string(option.Name), std::to_string(count)});
 }
 
 // A file a file manager hands over, which the window opens as a lesson.
@@ -55,9 +64,9 @@ struct TReading {
         if (!Complaint) Complaint = std::move(complaint);
     }
 
-    void Apply(const TOption& option, std::string_view value) {
+    void Apply(const TOption& option, TValues values) {
         const TAction before = CommandLine.Action;
-        if (TComplaint complaint = option.Apply(CommandLine, value))
+        if (TComplaint complaint = option.Apply(CommandLine, values))
             Complain(std::move(*complaint));
         if (AsksForHelpOrVersion(CommandLine.Action)) {
             HelpOrVersion = CommandLine.Action;
@@ -79,6 +88,8 @@ struct TReading {
             Complain(Said(QT_TRANSLATE_NOOP("CommandLine",
                                             "die Optionen eines Bildes brauchen --render oder "
                                             "--table")));
+        if (!Complaint && CommandLine.Render.View && CommandLine.Action == TAction::Table)
+            Complain(Said(QT_TRANSLATE_NOOP("CommandLine", "--view geht nur mit --render")));
         if (!Complaint && LessonStepNamed && CommandLine.Render.Lesson.empty())
             Complain(Said(QT_TRANSLATE_NOOP("CommandLine", "--lesson-step braucht --lesson")));
         if (Complaint) return {TAction::Refuse, std::move(*Complaint), {}, CommandLine.Language};
@@ -100,16 +111,13 @@ TCommandLine ParseCommandLine(std::span<const std::string> args) {
             }
             continue;
         }
-        std::string_view value;
-        if (TakesValue(*option)) {
-            if (i + 1 == args.size()) {
-                reading.Complain(Said(QT_TRANSLATE_NOOP("CommandLine", "%1 braucht einen Wert"),
-                                      {std::string(option->Name)}));
-                break;
-            }
-            value = args[++i];
+        const std::size_t count = ValueCount(*option);
+        if (args.size() - i - 1 < count) {
+            reading.Complain(MissingValues(*option, count));
+            break;
         }
-        reading.Apply(*option, value);
+        reading.Apply(*option, args.subspan(i + 1, count));
+        i += count;
     }
     return reading.Result();
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -13,14 +15,18 @@ std::string HelpText(TTranslate translate, const char* text) {
     return translate(Said(text));
 }
 
-// "-h, --help" or "    --size BxH", padded to `width` so that the help texts line up.
+constexpr std::string_view Indent = "  ";
+
+// "-h, --help" or "    --size BxH", padded to `width` so that the help texts line up, and at
+// least two blanks wide; names that fill the column put the help text on the next line.
 std::string OptionColumn(const TOption& option, std::size_t width, TTranslate translate) {
     std::string names = option.ShortName.empty() ? "    " : std::string(option.ShortName) + ", ";
     names += option.Name;
-    if (TakesValue(option)) {
+    if (ValueCount(option) > 0) {
         names += ' ';
         names += HelpText(translate, option.Value);
     }
+    if (names.size() >= width) return names + '\n' + std::string(Indent.size() + width, ' ');
     names.resize(std::max(width, names.size() + 2), ' ');
     return names;
 }
@@ -28,7 +34,7 @@ std::string OptionColumn(const TOption& option, std::size_t width, TTranslate tr
 void WriteOptions(std::ostream& out, bool drawing, std::size_t width, TTranslate translate) {
     for (const TOption& option : CommandLineOptions()) {
         if (IsDrawingOption(option) == drawing)
-            out << "  " << OptionColumn(option, width, translate)
+            out << Indent << OptionColumn(option, width, translate)
                 << HelpText(translate, option.Help) << '\n';
     }
 }

@@ -4,7 +4,9 @@
 #include "format/translation_mark.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -19,8 +21,8 @@ std::optional<TNumber> NumberOf(std::string_view text) {
     return number;
 }
 
-TComplaint SetPosition(TCommandLine& commandLine, std::string_view value) {
-    const auto position = NumberOf<int>(value);
+TComplaint SetPosition(TCommandLine& commandLine, TValues values) {
+    const auto position = NumberOf<int>(values[0]);
     if (!position || *position < -500 || *position > 500)
         return Said(
             QT_TRANSLATE_NOOP("CommandLine", "--position nimmt eine ganze Zahl von -500 bis 500"));
@@ -29,7 +31,8 @@ TComplaint SetPosition(TCommandLine& commandLine, std::string_view value) {
     return {};
 }
 
-TComplaint SetSize(TCommandLine& commandLine, std::string_view value) {
+TComplaint SetSize(TCommandLine& commandLine, TValues values) {
+    const std::string_view value = values[0];
     const auto times = value.find('x');
     const auto width = NumberOf<int>(value.substr(0, times));
     const auto height =
@@ -42,32 +45,52 @@ TComplaint SetSize(TCommandLine& commandLine, std::string_view value) {
     return {};
 }
 
-TComplaint SetScale(TCommandLine& commandLine, std::string_view value) {
-    const auto scale = NumberOf<double>(value);
+TComplaint SetScale(TCommandLine& commandLine, TValues values) {
+    const auto scale = NumberOf<double>(values[0]);
     if (!scale || !(*scale > 0 && *scale <= 16))
         return Said(QT_TRANSLATE_NOOP("CommandLine", "--scale nimmt eine Zahl über 0 bis 16"));
     commandLine.Render.Scale = *scale;
     return {};
 }
 
-TComplaint SetStep(TCommandLine& commandLine, std::string_view value) {
-    const auto step = NumberOf<double>(value);
+TComplaint SetStep(TCommandLine& commandLine, TValues values) {
+    const auto step = NumberOf<double>(values[0]);
     if (!step || !(*step > 0) || *step > 1e9)
         return Said(QT_TRANSLATE_NOOP("CommandLine", "--step nimmt eine Zahl über 0"));
     commandLine.Render.Step = *step;
     return {};
 }
 
-TComplaint SetLessonStep(TCommandLine& commandLine, std::string_view value) {
-    const auto step = NumberOf<int>(value);
+TMessage BadView() {
+    return Said(QT_TRANSLATE_NOOP("CommandLine", "--view nimmt vier Zahlen XMIN XMAX YMIN YMAX "
+                                                 "mit XMIN < XMAX und YMIN < YMAX, jede von "
+                                                 "-1000000 bis 1000000"));
+}
+
+// Two ranges that are not empty, each end within the reach of a view's middle.
+TComplaint SetView(TCommandLine& commandLine, TValues values) {
+    std::array<double, 4> ends{};
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const auto end = NumberOf<double>(values[i]);
+        if (!end || !(std::fabs(*end) <= CentreLimit)) return BadView();
+        ends[i] = *end;
+    }
+    const TWorldRect rect{ends[0], ends[1], ends[2], ends[3]};
+    if (!(rect.XMin < rect.XMax && rect.YMin < rect.YMax)) return BadView();
+    commandLine.Render.View = rect;
+    return {};
+}
+
+TComplaint SetLessonStep(TCommandLine& commandLine, TValues values) {
+    const auto step = NumberOf<int>(values[0]);
     if (!step || *step < 1 || *step > MostLessonStepNumber)
         return Said(QT_TRANSLATE_NOOP("CommandLine", "--lesson-step nimmt eine ganze Zahl ab 1"));
     commandLine.Render.LessonStep = *step;
     return {};
 }
 
-TComplaint SetLanguage(TCommandLine& commandLine, std::string_view value) {
-    const auto language = LanguageNamed(value);
+TComplaint SetLanguage(TCommandLine& commandLine, TValues values) {
+    const auto language = LanguageNamed(values[0]);
     if (!language) return Said(QT_TRANSLATE_NOOP("CommandLine", "--lang nimmt de oder en"));
     commandLine.Language = language;
     return {};
@@ -99,7 +122,8 @@ constexpr TShowName ShowNames[] = {
     {"presentation", &TPassInputs::Presentation},
 };
 
-TComplaint SetShown(TCommandLine& commandLine, std::string_view value) {
+TComplaint SetShown(TCommandLine& commandLine, TValues values) {
+    std::string_view value = values[0];
     TPassInputs& render = commandLine.Render.Plot;
     commandLine.Render.Named.Shown = true;
     for (const TShowName& name : ShowNames)
@@ -119,11 +143,9 @@ TComplaint SetShown(TCommandLine& commandLine, std::string_view value) {
 
 constexpr TOption Options[] = {
     {"--help", "-h", "", QT_TRANSLATE_NOOP("CommandLine", "diese Hilfe zeigen und enden"),
-     [](TCommandLine& c, std::string_view) { return c.Action = TAction::ShowHelp, TComplaint(); }},
+     [](TCommandLine& c, TValues) { return c.Action = TAction::ShowHelp, TComplaint(); }},
     {"--version", "", "", QT_TRANSLATE_NOOP("CommandLine", "die Version zeigen und enden"),
-     [](TCommandLine& c, std::string_view) {
-         return c.Action = TAction::ShowVersion, TComplaint();
-     }},
+     [](TCommandLine& c, TValues) { return c.Action = TAction::ShowVersion, TComplaint(); }},
     {"--lang", "", QT_TRANSLATE_NOOP("CommandLine", "LL"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "die Texte in de (Deutsch) oder en (Englisch) für diesen Aufruf"),
@@ -131,21 +153,21 @@ constexpr TOption Options[] = {
     {"--render", "", QT_TRANSLATE_NOOP("CommandLine", "DATEI"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "das Bild in DATEI zeichnen (.png, .svg oder .pdf) und enden"),
-     [](TCommandLine& c, std::string_view file) {
+     [](TCommandLine& c, TValues file) {
          c.Action = TAction::Render;
-         return c.Render.File = file, TComplaint();
+         return c.Render.File = file[0], TComplaint();
      }},
     {"--table", "", QT_TRANSLATE_NOOP("CommandLine", "DATEI"),
      QT_TRANSLATE_NOOP("CommandLine", "die Wertetabelle in DATEI schreiben (CSV) und enden"),
-     [](TCommandLine& c, std::string_view file) {
+     [](TCommandLine& c, TValues file) {
          c.Action = TAction::Table;
-         return c.Render.File = file, TComplaint();
+         return c.Render.File = file[0], TComplaint();
      }},
     {"--formula", "", QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
      QT_TRANSLATE_NOOP("CommandLine", "die Formel (Vorgabe X*SIN(X+1))"),
-     [](TCommandLine& c, std::string_view text) {
+     [](TCommandLine& c, TValues text) {
          c.Render.Named.Formula = true;
-         return c.Render.Formula = text, TComplaint();
+         return c.Render.Formula = text[0], TComplaint();
      }},
     {"--position", "", QT_TRANSLATE_NOOP("CommandLine", "N"),
      QT_TRANSLATE_NOOP("CommandLine", "Punkt A bei x = N / 50, N von -500 bis 500 (Vorgabe 0)"),
@@ -162,16 +184,20 @@ constexpr TOption Options[] = {
      SetShown},
     {"--grid", "", "",
      QT_TRANSLATE_NOOP("CommandLine", "ein punktiertes Gitter statt Millimeterpapier"),
-     [](TCommandLine& c, std::string_view) { return SetBackground(c, true, false); }},
+     [](TCommandLine& c, TValues) { return SetBackground(c, true, false); }},
     {"--paper", "", "", QT_TRANSLATE_NOOP("CommandLine", "Millimeterpapier (die Vorgabe)"),
-     [](TCommandLine& c, std::string_view) { return SetBackground(c, false, true); }},
+     [](TCommandLine& c, TValues) { return SetBackground(c, false, true); }},
     {"--plain", "", "", QT_TRANSLATE_NOOP("CommandLine", "weder Gitter noch Millimeterpapier"),
-     [](TCommandLine& c, std::string_view) { return SetBackground(c, false, false); }},
+     [](TCommandLine& c, TValues) { return SetBackground(c, false, false); }},
     {"--no-axes", "", "", QT_TRANSLATE_NOOP("CommandLine", "keine Koordinatenachsen"),
-     [](TCommandLine& c, std::string_view) {
+     [](TCommandLine& c, TValues) {
          c.Render.Named.Axes = true;
          return c.Render.Plot.AxesShown = false, TComplaint();
      }},
+    {"--view", "", QT_TRANSLATE_NOOP("CommandLine", "XMIN XMAX YMIN YMAX"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "mindestens x von XMIN bis XMAX und y von YMIN bis YMAX, gleich skaliert"),
+     SetView},
     {"--step", "", QT_TRANSLATE_NOOP("CommandLine", "S"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "Zeilen der Wertetabelle im Abstand S in x (Vorgabe: jede Spalte)"),
@@ -179,7 +205,7 @@ constexpr TOption Options[] = {
     {"--lesson", "", QT_TRANSLATE_NOOP("CommandLine", "DATEI"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "einen Schritt der Lektion in DATEI zeichnen; die Optionen oben gehen vor"),
-     [](TCommandLine& c, std::string_view file) { return c.Render.Lesson = file, TComplaint(); }},
+     [](TCommandLine& c, TValues file) { return c.Render.Lesson = file[0], TComplaint(); }},
     {"--lesson-step", "", QT_TRANSLATE_NOOP("CommandLine", "N"),
      QT_TRANSLATE_NOOP("CommandLine", "der Schritt N der Lektion (Vorgabe 1)"), SetLessonStep},
 };
@@ -190,8 +216,9 @@ TMessage Said(const char* text, std::vector<std::string> arguments) {
     return {CommandLineContext, text, std::move(arguments)};
 }
 
-bool TakesValue(const TOption& option) {
-    return *option.Value != '\0';
+std::size_t ValueCount(const TOption& option) {
+    const std::string_view names = option.Value;
+    return names.empty() ? 0 : 1 + static_cast<std::size_t>(std::ranges::count(names, ' '));
 }
 
 bool IsDrawingOption(const TOption& option) {

@@ -1,9 +1,10 @@
 #pragma once
-// The options of the command line, one table: each option's names, the name of its value, its
-// line in the help and what it sets.
+// The options of the command line, one table: each option's names, the names of its values,
+// its line in the help and what it sets.
 
 #include "command_line/command_line.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,17 +16,21 @@ inline constexpr const char* CommandLineContext = "CommandLine"; // as the texts
 // A step number beyond any lesson, which the reading of the lesson then refuses by its count.
 inline constexpr int MostLessonStepNumber = 1000000;
 
-// Why an option's value is no good; nothing when it is.
+// Why an option's values are no good; nothing when they are.
 using TComplaint = std::optional<TMessage>;
 
 // A text of the context "CommandLine" with its arguments.
 TMessage Said(const char* text, std::vector<std::string> arguments = {});
 
-// Sets what an option asks for; a complaint when its value is no good.
-using TApply = TComplaint (*)(TCommandLine& commandLine, std::string_view value);
+// The arguments an option takes, as many as it has values.
+using TValues = std::span<const std::string>;
 
-// One option: its names, the name of its value (empty when it takes none), its line in the
-// help, and what it sets. The name of the value and the line are texts to translate.
+// Sets what an option asks for; a complaint when its values are no good.
+using TApply = TComplaint (*)(TCommandLine& commandLine, TValues values);
+
+// One option: its names, the names of its values (a word for each, one blank apart, empty when
+// it takes none), its line in the help, and what it sets. The names of the values and the line
+// are texts to translate.
 struct TOption {
     std::string_view Name;
     std::string_view ShortName; // empty when there is none
@@ -34,7 +39,8 @@ struct TOption {
     TApply Apply;
 };
 
-bool TakesValue(const TOption& option);
+// How many values the option takes: the words of its Value.
+std::size_t ValueCount(const TOption& option);
 
 // --help, --version and --lang, then the options that draw without a window.
 bool IsDrawingOption(const TOption& option);

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string_view>
 
+// A step keeps what the window's view may be, and reads no more.
+static_assert(LeastZoom == MinZoom && MostZoom == MaxZoom && MostCentre == CentreLimit);
+
 namespace {
 
 QString CannotOpen(const QString& fileName, const QString& why) {
@@ -47,4 +50,14 @@ std::variant<TLesson, QString> ReadLessonFile(const QString& fileName) {
         return CannotOpen(fileName, line);
     }
     return std::move(std::get<TLesson>(reading));
+}
+
+std::optional<TPlotView> PlotViewOf(const TLessonStep& step) {
+    if (!step.ZoomAndPan || !step.View) return std::nullopt;
+    return TPlotView{step.View->Zoom, step.View->CentreX, step.View->CentreY};
+}
+
+std::optional<TLessonView> LessonViewOf(const std::optional<TPlotView>& view) {
+    if (!view) return std::nullopt;
+    return TLessonView{view->Zoom, view->CentreX, view->CentreY};
 }

@@ -3,11 +3,13 @@
 #include "caption_sources.h"
 #include "extras_menu.h"
 #include "lesson_commands.h"
+#include "lesson_files.h"
 #include "panel.h"
 #include "picture/text_encoding.h"
 #include "script/config_script.h"
 #include "spin_edit.h"
 #include "track_bar.h"
+#include "view_commands.h"
 #include "window/main_window.h"
 
 #include <QCheckBox>
@@ -30,7 +32,10 @@ TLessonStep TFInter::LessonStepShown() const {
             .Normal = extras.Normal,
             .CurvaturePoints = extras.CurvaturePoints,
             .Gaps = extras.Gaps,
-            .Presentation = extras.Presentation};
+            .Presentation = extras.Presentation,
+            .ZoomAndPan = extras.ZoomAndPan,
+            .ValueTable = extras.ValueTable,
+            .View = LessonViewOf(ViewCommands->View())};
 }
 
 // The controls' own handlers stay quiet; one pass shows the whole step.
@@ -52,7 +57,11 @@ void TFInter::ShowLessonStep(const TLessonStep& step) {
                            .Normal = step.Normal,
                            .CurvaturePoints = step.CurvaturePoints,
                            .Gaps = step.Gaps,
-                           .Presentation = step.Presentation});
+                           .Presentation = step.Presentation,
+                           .ZoomAndPan = step.ZoomAndPan,
+                           .ValueTable = step.ValueTable});
+    // After the switches, which return to the design's view when zooming goes off.
+    ViewCommands->SetView(PlotViewOf(step));
     TB1->SetPosition(step.TrackPos1);
     RunState.Updating = false;
     RunState.TrackPos1 = TB1->Position();

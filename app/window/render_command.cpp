@@ -86,6 +86,7 @@ void TakeLessonStep(TRenderRequest& request, const TLessonStep& step) {
         plot.GraphPaperShown = step.GraphPaperShown;
     }
     if (!named.Axes) plot.AxesShown = step.AxesShown;
+    if (!request.View) plot.View = PlotViewOf(step);
 }
 
 // The request with the lesson's step filled in, or why there is none.
@@ -112,6 +113,7 @@ TPassInputs RenderInputs(const TRenderRequest& request) {
     inputs.Formula = ToCp1252(formula);
     inputs.Typed = TypedCharacters(formula);
     inputs.ScaleFactor = ScaleFactorFor(inputs.Width, inputs.Height);
+    if (request.View) inputs.View = ViewHolding(*request.View, inputs.Width, inputs.Height);
     inputs.DecimalMark = DecimalMarkOf(CurrentLanguage());
     return inputs;
 }

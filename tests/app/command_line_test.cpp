@@ -67,6 +67,18 @@ TEST(CommandLine, ReadsTheArguments) {
         {{"--lesson", "l.vellorind"},
          TAction::Refuse,
          "die Optionen eines Bildes brauchen --render oder --table"},
+        // An option of several values takes the next ones whatever they look like.
+        {{"--render", "a.png", "--view", "-1", "1", "-1"},
+         TAction::Refuse,
+         "--view braucht 4 Werte"},
+        {{"--view", "-1", "1", "-1", "1", "--render", "a.png"}, TAction::Render, ""},
+        {{"--render", "a.png", "--view", "-1", "1", "-1", "--help"},
+         TAction::Refuse,
+         "--view nimmt vier Zahlen XMIN XMAX YMIN YMAX mit XMIN < XMAX und YMIN < YMAX, jede "
+         "von -1000000 bis 1000000"},
+        {{"--table", "t.csv", "--view", "-1", "1", "-1", "1"},
+         TAction::Refuse,
+         "--view geht nur mit --render"},
         // Quoted escaped and cut: no escape sequence reaches the terminal, no flood either.
         {{"--\x1B]0;x\x07"}, TAction::Refuse, "unbekannte Option '--\\x1B]0;x\\x07'"},
         {{std::string(100, 'a')},
@@ -107,6 +119,47 @@ TEST(CommandLine, TakesTheLanguageForOneRun) {
         const TCommandLine commandLine = ParseCommandLine(args);
         EXPECT_EQ(ComplaintOf(commandLine), complaint);
         EXPECT_EQ(commandLine.Language, language);
+    }
+}
+
+// Two ranges with a decimal point, neither empty, each end within a million of the origin.
+TEST(CommandLine, TakesTheRangesOfAView) {
+    constexpr const char* Refused = "--view nimmt vier Zahlen XMIN XMAX YMIN YMAX mit XMIN < XMAX "
+                                    "und YMIN < YMAX, jede von -1000000 bis 1000000";
+    struct Case {
+        std::vector<std::string> values;
+        std::optional<TWorldRect> rect; // nothing: refused
+    };
+    const Case cases[] = {
+        {{"-1", "1", "-1", "1"}, TWorldRect{-1, 1, -1, 1}},
+        {{"-4", "-3", "0.25", "2.5e1"}, TWorldRect{-4, -3, 0.25, 25}},
+        {{"-1000000", "1e6", "-1e+06", "1000000"}, TWorldRect{-1e6, 1e6, -1e6, 1e6}},
+        {{"0", "5e-324", "0", "1"}, TWorldRect{0, 5e-324, 0, 1}},
+        {{"1", "-1", "-1", "1"}, std::nullopt},
+        {{"-1", "1", "2", "2"}, std::nullopt},
+        {{"0,5", "1", "0", "1"}, std::nullopt},
+        {{"+0", "1", "0", "1"}, std::nullopt},
+        {{"0", "1", "0", ""}, std::nullopt},
+        {{"0", "1x", "0", "1"}, std::nullopt},
+        {{"0", "1", "nan", "1"}, std::nullopt},
+        {{"-inf", "1", "0", "1"}, std::nullopt},
+        {{"0", "1", "0", "1e400"}, std::nullopt},
+        {{"-1000000.5", "0", "0", "1"}, std::nullopt},
+        {{"0", "1", "0", "1000001"}, std::nullopt},
+    };
+    for (const auto& [values, rect] : cases) {
+        SCOPED_TRACE(testing::PrintToString(values));
+        std::vector<std::string> args = {"--render", "a.png", "--view"};
+        args.insert(args.end(), values.begin(), values.end());
+        const TCommandLine commandLine = ParseCommandLine(args);
+        EXPECT_EQ(ComplaintOf(commandLine), rect ? "" : Refused);
+        const auto& view = commandLine.Render.View;
+        ASSERT_EQ(view.has_value(), rect.has_value());
+        if (!rect) continue;
+        EXPECT_EQ(view->XMin, rect->XMin);
+        EXPECT_EQ(view->XMax, rect->XMax);
+        EXPECT_EQ(view->YMin, rect->YMin);
+        EXPECT_EQ(view->YMax, rect->YMax);
     }
 }
 
@@ -187,6 +240,11 @@ TEST(CommandLine, AnswersHelpAndVersionOnStandardOutput) {
     EXPECT_NE(help.out.find("\n      --version   die Version zeigen"), std::string::npos)
         << help.out;
     EXPECT_NE(help.out.find("\n      --render DATEI  das Bild in DATEI"), std::string::npos)
+        << help.out;
+    // Names too wide for the column put their text on the next line, where the others start.
+    EXPECT_NE(help.out.find("\n      --view XMIN XMAX YMIN YMAX\n" + std::string(22, ' ') +
+                            "mindestens x von XMIN"),
+              std::string::npos)
         << help.out;
     EXPECT_EQ(help.err, "");
 }

@@ -160,4 +160,46 @@ TEST_F(LessonWindow, RenderDrawsAStepAndTheCommandLineWins) {
     EXPECT_NE(err.str().find("hat 2 Schritte, keinen Schritt 3"), std::string::npos) << err.str();
 }
 
+// A step's view is drawn where the step zooms, as the window shows it, unless --view is named.
+TEST_F(LessonWindow, RenderTakesTheStepsViewUnlessTheCommandLineNamesOne) {
+    const TLessonView view{.Zoom = 2, .CentreX = 1, .CentreY = 0.5};
+    const TLessonStep zooming{.Formula = "X^2", .ZoomAndPan = true, .View = view};
+    TLessonStep still = zooming;
+    still.ZoomAndPan = false;
+    const std::string file =
+        Write("zoom.vellorind", LessonText({"Zoom", {zooming, still}})).toStdString();
+    const QString picture = folder.filePath(QStringLiteral("picture.png"));
+    const auto render = [&](TCommandLine line) {
+        line.Render.File = picture.toStdString();
+        std::ostringstream err;
+        EXPECT_EQ(RunRender(line, err), 0) << err.str();
+        return QImage(picture);
+    };
+    const auto parsed = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--render", picture.toStdString()});
+        const TCommandLine line = ParseCommandLine(args);
+        EXPECT_EQ(line.Action, TAction::Render) << GermanText(line.Complaint);
+        return render(line);
+    };
+    const TPlotView plotView{view.Zoom, view.CentreX, view.CentreY};
+    TRenderRequest zoomed{.Formula = "X^2"};
+    zoomed.Plot.View = plotView;
+    const QImage step = parsed({"--lesson", file});
+    ASSERT_FALSE(step.isNull());
+    EXPECT_EQ(step, render({TAction::Render, {}, zoomed}));
+    EXPECT_NE(step, parsed({"--formula", "X^2"}));
+    EXPECT_EQ(parsed({"--lesson", file, "--lesson-step", "2"}), parsed({"--formula", "X^2"}));
+    EXPECT_EQ(parsed({"--lesson", file, "--view", "-1", "1", "-1", "1"}),
+              parsed({"--formula", "X^2", "--view", "-1", "1", "-1", "1"}));
+
+    window->ShowLessonStep(zooming);
+    AwaitPicture();
+    EXPECT_EQ(window->PassInputs().View, plotView);
+    EXPECT_EQ(window->LessonStepShown(), zooming);
+    window->ShowLessonStep(still);
+    AwaitPicture();
+    EXPECT_EQ(window->PassInputs().View, std::nullopt);
+    EXPECT_EQ(window->LessonStepShown().View, std::nullopt);
+}
+
 } // namespace

@@ -187,6 +187,30 @@ TEST(RenderCommand, SaysWhenItCannotWriteOrKnowsNoSuchPicture) {
     }
 }
 
+// --view draws the view at one scale that holds both ranges, once the plot's size is known.
+TEST(RenderCommand, DrawsTheViewThatHoldsTheRanges) {
+    QTemporaryDir folder;
+    const auto render = [&](const TCommandLine& line, const char* name) {
+        TCommandLine named = line;
+        named.Render.File = folder.filePath(QString::fromUtf8(name)).toStdString();
+        std::ostringstream err;
+        EXPECT_EQ(RunRender(named, err), 0) << err.str();
+        return QImage(QString::fromStdString(named.Render.File));
+    };
+    const TCommandLine viewed = ParseCommandLine(
+        std::vector<std::string>{"--render", "x.png", "--view", "-1", "1", "-1", "1"});
+    ASSERT_EQ(viewed.Action, TAction::Render) << GermanText(viewed.Complaint);
+    TRenderRequest held;
+    held.Plot.View = ViewHolding({-1, 1, -1, 1}, 826, 672);
+    ASSERT_TRUE(held.Plot.View.has_value());
+    EXPECT_TRUE(RenderInputs(viewed.Render) == RenderInputs(held));
+
+    const QImage picture = render(viewed, "viewed.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_NE(picture, render({TAction::Render}, "designed.png"));
+    EXPECT_EQ(picture, render({TAction::Render, {}, held}, "held.png"));
+}
+
 // A PNG beyond the pixel limit is refused in one line before anything is painted.
 TEST_F(InEnglish, RefusesAPngBeyondThePixelLimit) {
     QTemporaryDir folder;

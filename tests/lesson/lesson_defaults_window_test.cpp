@@ -35,6 +35,10 @@ TEST(LessonDefaults, AreTheWindowAtItsFirstStart) {
     EXPECT_EQ(extras.Normal, defaults.Normal);
     EXPECT_EQ(extras.CurvaturePoints, defaults.CurvaturePoints);
     EXPECT_EQ(extras.Gaps, defaults.Gaps);
+    EXPECT_EQ(extras.Presentation, defaults.Presentation);
+    EXPECT_EQ(extras.ZoomAndPan, defaults.ZoomAndPan);
+    EXPECT_EQ(extras.ValueTable, defaults.ValueTable);
+    EXPECT_EQ(window.LessonStepShown().View, defaults.View);
 }
 
 TEST(LessonDefaults, TheControlsHoldWhatAStepTakes) {

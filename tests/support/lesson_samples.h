@@ -20,5 +20,8 @@ inline TLessonStep EveryMemberChanged() {
             .Normal = true,
             .CurvaturePoints = true,
             .Gaps = true,
-            .Presentation = true};
+            .Presentation = true,
+            .ZoomAndPan = true,
+            .ValueTable = true,
+            .View = TLessonView{.Zoom = 2.5, .CentreX = -1.25, .CentreY = 0.75}};
 }

@@ -23,6 +23,9 @@ struct TRenderRequest {
     std::optional<double> Step;         // of a value table; none: every column
     std::string Lesson;                 // a lesson file, whose step fills in what is not named
     int LessonStep = 1;                 // from 1
+    // The part of the plane to show, at one scale for both axes; none: the lesson step's view
+    // or the design's.
+    std::optional<TWorldRect> View;
     // What the command line names itself, which a lesson's step does not change.
     struct TNamed {
         bool Formula = false;
@@ -50,9 +53,9 @@ struct TCommandLine {
 };
 
 // Reads the arguments after the program name. --help and --version win over everything else
-// on the line, the last of them over the other; otherwise any unknown argument, bad value or
-// both --render and --table refuse the line. One argument that names a *.vellorind file is a
-// lesson to open, as --lesson names one to draw.
+// on the line, the last of them over the other; otherwise any unknown argument, bad value,
+// both --render and --table, or --view for a table refuse the line. One argument that names a
+// *.vellorind file is a lesson to open, as --lesson names one to draw.
 TCommandLine ParseCommandLine(std::span<const std::string> args);
 
 // A message in the language of the run; GermanText leaves it in German.

@@ -8,7 +8,7 @@
 #include <iosfwd>
 
 // The inputs of the window's pass for what the request describes: its formula forced to upper
-// case as the formula box does, its plot of the requested size.
+// case as the formula box does, its plot of the requested size, showing the requested ranges.
 TPassInputs RenderInputs(const TRenderRequest& request);
 
 // Draws what the command line asks for, a lesson's step filling in what it does not name, and
