@@ -47,11 +47,12 @@ void Tick(TPictureRecorder& canvas, QPoint from, QPoint to) {
     canvas.LineTo(to);
 }
 
-// Labels under the x-axis, or along the bottom or top edge where the axis lies beyond it;
-// not at the origin where the y-axis passes, nor under the arrow's head.
+// Labels under the x-axis, or along the bottom edge where the axis lies beyond the plot (the
+// top holds the readouts); not at the origin where the y-axis passes, nor under the arrow.
 void DrawXTicks(TPlotContext& context, double step) {
     const TPassInputs& inputs = context.Inputs;
-    const int row = std::clamp(context.OriginRow, 0, context.H - Enlarged(inputs, 20));
+    const int lowest = context.H - Enlarged(inputs, 20);
+    const int row = XAxisInside(context) ? std::min(context.OriginRow, lowest) : lowest;
     for (const double value :
          Multiples(context.Map.WorldX(0), context.Map.WorldX(context.W), step)) {
         if (value == 0 && YAxisInside(context)) continue;

@@ -1,7 +1,7 @@
 #pragma once
 // The axes, ticks and grid lines of a view of the user's own. The axes are drawn where they
-// cross the plot; the tick labels of an axis outside it stay at the nearest edge, so that the
-// numbers never leave the picture.
+// cross the plot; the tick labels of an axis outside it stay at an edge, so that the numbers
+// never leave the picture.
 
 #include "layers/plot_context.h"
 
