@@ -10,6 +10,8 @@
 #include "window_fixture.h"
 
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -101,6 +103,20 @@ TEST_F(ViewCommands, TheWheelZoomsAboutThePointUnderTheCursor) {
         EXPECT_NEAR(Map().Column(x), cursor.x(), 1e-6);
         EXPECT_NEAR(Map().Row(y), cursor.y(), 1e-6);
     }
+}
+
+// A touchpad's pinch by 0,6 makes the plot 1,6 times as large about the fingers.
+TEST_F(ViewCommands, APinchZoomsAboutTheFingers) {
+    SwitchZoomOn();
+    const QPointF fingers(200, 500);
+    const double x = (fingers.x() - 386) / 50;
+    TPaintBox* box = window->PaintBox1;
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
+                              fingers, fingers, box->mapToGlobal(fingers), 0.6, {});
+    QApplication::sendEvent(box, &pinch);
+    AwaitPicture();
+    EXPECT_DOUBLE_EQ(Map().PixelsPerUnit(), 80);
+    EXPECT_NEAR(Map().Column(x), fingers.x(), 1e-9);
 }
 
 TEST_F(ViewCommands, CtrlPlusAndMinusZoomAboutThePlotsMiddle) {
