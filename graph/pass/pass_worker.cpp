@@ -3,6 +3,18 @@
 #include "pass/drawing_pass.h"
 #include "picture/picture_painting.h"
 
+namespace {
+
+// After the picture, so that the table never holds up the plot.
+std::optional<std::vector<TPointRow>> TableRows(const TPassRequest& request,
+                                                const std::atomic<bool>& cancel) {
+    if (request.TableAbscissas.empty()) return std::vector<TPointRow>{};
+    return PointTable(request.Inputs.Formula, request.Inputs.ScaleFactor, request.TableAbscissas,
+                      &cancel);
+}
+
+} // namespace
+
 TPassWorker::TPassWorker(TFinished finished)
     : finished_(std::move(finished)), thread_([this] { Run(); }) {}
 
@@ -35,6 +47,7 @@ std::optional<TPassRequest> TPassWorker::NextRequest() {
     return std::exchange(waiting_, std::nullopt);
 }
 
+// A pass or table cut short by a later request gives no result: the later one stands for it.
 void TPassWorker::Run() {
     while (std::optional<TPassRequest> request = NextRequest()) {
         TPassResult result{.Serial = request->Serial};
@@ -42,6 +55,9 @@ void TPassWorker::Run() {
                                      &result.Report))
             continue;
         result.Bitmap = PictureImage(result.Picture, request->Scale);
+        std::optional<std::vector<TPointRow>> rows = TableRows(*request, cancel_);
+        if (!rows) continue;
+        result.TableRows = std::move(*rows);
         finished_(std::move(result));
     }
 }

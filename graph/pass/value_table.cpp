@@ -98,12 +98,12 @@ const char* StatusWords(TPointKind kind) {
     return nullptr;
 }
 
-std::string StatusField(TPointKind kind) {
+} // namespace
+
+std::string PointStatusText(TPointKind kind) {
     const char* words = StatusWords(kind);
     return words ? TranslatedText({Context, words, {}}) : std::string();
 }
-
-} // namespace
 
 std::optional<std::vector<TValueRow>>
 ValueTable(const TPassInputs& inputs, std::optional<double> step, TTableProgress& progress) {
@@ -165,7 +165,7 @@ std::string ValueTableCsv(std::span<const TValueRow> rows, char decimalMark) {
     for (const TValueRow& row : rows) {
         for (const double value : {row.X, row.F, row.Slope, row.Kappa})
             csv += Field(value, decimalMark) + separator;
-        csv += StatusField(row.Status) + "\r\n";
+        csv += PointStatusText(row.Status) + "\r\n";
     }
     return csv;
 }

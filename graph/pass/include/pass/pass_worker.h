@@ -4,6 +4,7 @@
 // one pass runs and one waits, and passes run in the order they were asked for.
 
 #include "layers/pass_inputs.h"
+#include "pass/point_table.h"
 #include "picture/plot_picture.h"
 
 #include <QImage>
@@ -14,22 +15,26 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
-// A pass to run: what it draws and the scale of its bitmap (the screen's device pixel ratio).
+// A pass to run: what it draws, the scale of its bitmap (the screen's device pixel ratio) and
+// the abscissas of the value table's rows to compute after the picture (NaN for an empty row).
 struct TPassRequest {
     TPassInputs Inputs;
     std::uint64_t Serial = 0;
     double Scale = 1;
+    std::vector<double> TableAbscissas;
 };
 
-// A completed pass: its picture, the bitmap of it at the requested scale, and where it put the
-// plot, A and B.
+// A completed pass: its picture, the bitmap of it at the requested scale, where it put the
+// plot, A and B, and the value table's rows, one for each abscissa asked for.
 struct TPassResult {
     TPlotPicture Picture;
     TPassReport Report;
     QImage Bitmap;
     TPassPlacement Placement;
     std::uint64_t Serial = 0;
+    std::vector<TPointRow> TableRows;
 };
 
 class TPassWorker {

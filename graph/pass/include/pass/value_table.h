@@ -41,9 +41,13 @@ ValueTable(const TPassInputs& inputs, std::optional<double> step, TTableProgress
 // MostValueRows. Empty when it can.
 std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> step);
 
+// What f is like at a point, in words of the language in use, in UTF-8: nothing where f is
+// smooth (or draws random numbers), else "nicht definiert", "Sprungstelle", "Pol" or
+// "nicht differenzierbar".
+std::string PointStatusText(TPointKind kind);
+
 // UTF-8 with a byte-order mark and a header line, empty fields for values that are no number,
-// `decimalMark` in the numbers and the status in words of the language in use: nothing where f
-// is smooth (or draws random numbers), else "nicht definiert", "Sprungstelle", "Pol" or
-// "nicht differenzierbar". With the decimal comma ';' parts the fields, as German
-// spreadsheet programs read them; with a decimal point ',' does, as English ones read them.
+// `decimalMark` in the numbers and the status as PointStatusText gives it. With the decimal
+// comma ';' parts the fields, as German spreadsheet programs read them; with a decimal point ','
+// does, as English ones read them.
 std::string ValueTableCsv(std::span<const TValueRow> rows, char decimalMark = ',');

@@ -1,0 +1,37 @@
+#pragma once
+// The values at a few chosen abscissas, as the window's value-table panel lists them: f, its
+// exact derivatives, the curvature and its radius, the slope of the plot's tangent, the slope
+// of the normal and what f is like there.
+
+#include "expr/curve_analysis.h"
+
+#include <atomic>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// NaN marks a value that fails, is no number or does not exist at x.
+struct TPointRow {
+    static constexpr double None = std::numeric_limits<double>::quiet_NaN();
+
+    double X = None; // NaN: a row without an abscissa, and nothing else in it
+    double F = None;
+    double D1 = None; // f', f'' and kappa from the jet, where f is smooth
+    double D2 = None;
+    double Kappa = None;
+    double Radius = None; // 1 / |kappa|, where kappa is not 0
+    // The slope the plot's readout gives for A at x: from f at x and 0,02 to the right, through
+    // the rows the plot places them at.
+    double TangentSlope = None;
+    double NormalSlope = None; // -1 / f', where f is smooth and f' is not 0
+    TPointKind Status = TPointKind::Smooth;
+};
+
+// The row at each of `xs` (an empty row for NaN), for the plot at `scaleFactor`. It evaluates in
+// a turn of its own and leaves the evaluator's state as it found it, so that what the next pass
+// draws does not depend on it. Nothing once `cancel` is raised.
+std::optional<std::vector<TPointRow>> PointTable(std::string_view formula, double scaleFactor,
+                                                 std::span<const double> xs,
+                                                 const std::atomic<bool>* cancel = nullptr);

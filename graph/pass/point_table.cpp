@@ -1,0 +1,99 @@
+#include "pass/point_table.h"
+
+#include "expr/evaluator_turn.h"
+#include "expr/fktint.h"
+#include "expr/sample_failures.h"
+#include "layers/coordinates.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Where the plot puts B for A at x: one slider step on. At an abscissa A can take, that of a
+// position k, it is the plot's abscissa of k + 1 rather than x + 0,02 rounded another way.
+double AbscissaOfB(double x) {
+    const double position = std::round(x * PixelsPerUnit);
+    const bool onTrack = std::fabs(position) < std::numeric_limits<int>::max() &&
+                         AbscissaOfTrack(static_cast<int>(position)) == x;
+    return onTrack ? AbscissaOfTrack(static_cast<int>(position) + 1) : x + 1.0 / PixelsPerUnit;
+}
+
+// As the readout computes it: the exact rows of A and B one column apart, in long double.
+double TangentSlope(double scaleFactor, double yA, double yB) {
+    return static_cast<double>(static_cast<long double>(ExactRow(scaleFactor, yA)) -
+                               ExactRow(scaleFactor, yB));
+}
+
+void AddDerivatives(TPointRow& row, const TPointAnalysis& point) {
+    row.D1 = point.Jet.D1;
+    row.D2 = point.Jet.D2;
+    row.Kappa = point.Kappa;
+    if (point.Kappa != 0) row.Radius = OsculatingCircleAt(row.X, point.Jet, point.Kappa).Radius;
+    if (point.Jet.D1 != 0) row.NormalSlope = -1 / point.Jet.D1;
+}
+
+// The analysis leaves the state as it found it; f at x and at B carry it on, as the plot's
+// evaluations do. Of a formula that draws random numbers only f is known.
+TPointRow RowAt(std::string_view formula, double scaleFactor, double x) {
+    if (std::isnan(x)) return {};
+    const TPointAnalysis point = AnalysePoint(formula, x);
+    TPointRow row{.X = x, .Status = point.Kind};
+    const double yA = EvaluateFormula(formula, x);
+    if (IsFailure(EvaluatorState.EvalStatus)) return row;
+    row.F = yA;
+    if (point.Kind == TPointKind::Declined) return row;
+    const double yB = EvaluateFormula(formula, AbscissaOfB(x));
+    if (!IsFailure(EvaluatorState.EvalStatus)) row.TangentSlope = TangentSlope(scaleFactor, yA, yB);
+    if (point.Kind == TPointKind::Smooth) AddDerivatives(row, point);
+    return row;
+}
+
+// The rows of the last table, kept for the next: while A moves, every row but A's stays. Only
+// for a formula without side effects, whose rows depend on nothing but the formula, the scale,
+// x and the parameters the state holds; read and written in the evaluator's turn alone.
+struct TKeptRows {
+    std::string Formula;
+    double ScaleFactor = 0;
+    TEvaluatorState State;
+    std::vector<TPointRow> Rows;
+
+    bool Holds(std::size_t index, double x) const {
+        return index < Rows.size() &&
+               std::bit_cast<std::uint64_t>(Rows[index].X) == std::bit_cast<std::uint64_t>(x);
+    }
+};
+
+// The status of the last evaluation is overwritten before it is read, and only a formula with
+// side effects draws random numbers.
+TEvaluatorState StateRead(TEvaluatorState state) {
+    state.EvalStatus = esOk;
+    state.RandomState = 0;
+    return state;
+}
+
+} // namespace
+
+std::optional<std::vector<TPointRow>> PointTable(std::string_view formula, double scaleFactor,
+                                                 std::span<const double> xs,
+                                                 const std::atomic<bool>* cancel) {
+    static TKeptRows kept;
+    const TEvaluatorTurn turn(cancel);
+    const bool keep = !FormulaHasSideEffects(formula);
+    TKeptRows now{std::string(formula), scaleFactor, StateRead(turn.FoundState()), {}};
+    const bool reuse = keep && now.Formula == kept.Formula && now.ScaleFactor == kept.ScaleFactor &&
+                       now.State == kept.State;
+    now.Rows.reserve(xs.size());
+    for (std::size_t index = 0; index < xs.size() && !turn.Cancelled(); ++index) {
+        now.Rows.push_back(reuse && kept.Holds(index, xs[index])
+                               ? kept.Rows[index]
+                               : RowAt(formula, scaleFactor, xs[index]));
+    }
+    turn.RestoreState();
+    if (turn.Cancelled()) return std::nullopt;
+    if (keep) kept = now;
+    return std::move(now.Rows);
+}
