@@ -11,6 +11,7 @@
 #include "spin_button.h"
 #include "spin_edit.h"
 #include "track_bar.h"
+#include "value_table_panel.h"
 #include "window/main_window.h"
 
 #include <QCheckBox>
@@ -131,6 +132,21 @@ void TFInter::CB7Click() {
     RelayoutParent(P18);
 }
 
+// The value table takes its room from the plot, which then rescales as after a resize; the
+// other extras only change the picture.
+void TFInter::ApplyExtras() {
+    const bool tableShown = ExtrasMenu->Extras().ValueTable;
+    valueTable_->SetActive(tableShown);
+    const bool panelShown = tableShown || CB7->isChecked();
+    if (P18->isVisibleTo(P12) == panelShown) {
+        Darstellung();
+        return;
+    }
+    P18->setVisible(panelShown);
+    RelayoutParent(P18);
+    Neuwert();
+}
+
 void TFInter::B1C() {
     Button1Clickx();
 }
@@ -143,7 +159,7 @@ void TFInter::ConnectHandlers() {
     ConnectSliders();
     ConnectSwitches();
     // Typing in E1 redraws nothing; Return asks for the new picture as "Darstellung" does.
-    // E2 to E4, D3, LB2 and M2 have no handler.
+    // E2 to E4, LB2 and M2 have no handler; SG1 and D3 are the value table's.
     connect(E1, &QLineEdit::returnPressed, this, &TFInter::B1C);
     connect(D1, &QPushButton::clicked, this, &TFInter::B1C);
     connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
@@ -156,7 +172,8 @@ void TFInter::ConnectHandlers() {
     PaintBox1->SetKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) {
         return PlotKeyPressed(key, modifiers);
     });
-    connect(ExtrasMenu, &TExtrasMenu::ExtrasChanged, this, &TFInter::Darstellung);
+    connect(ExtrasMenu, &TExtrasMenu::ExtrasChanged, this, &TFInter::ApplyExtras);
+    connect(valueTable_, &TValueTablePanel::AbscissasChanged, this, &TFInter::Darstellung);
 }
 
 void TFInter::ConnectSliders() {

@@ -14,6 +14,7 @@
 #include "string_grid.h"
 #include "track_bar.h"
 #include "upper_case_validator.h"
+#include "value_table_panel.h"
 #include "window/main_window.h"
 
 #include <QCheckBox>
@@ -238,8 +239,12 @@ void TFInter::BuildPlotArea() {
     P18 = DockedPanel(P12, "P18", TAlign::alBottom, 118);
     SG1 = At(new TStringGrid(P18, "SG1", 9, 6), {12, 6, 661, 105});
     L20 = MakeLabel(P18, "L20", 678, 8);
+    L20->setFont(VerdanaFont(11)); // its two lines fit beside the grid
     D3 = Placed(new QPushButton(P18), "D3", {678, 48, 121, 25});
-    P18->hide();
+    valueTable_ = new TValueTablePanel(SG1, D3, TB1, this);
+    const bool tableShown = ExtrasMenu->Extras().ValueTable;
+    valueTable_->SetActive(tableShown);
+    P18->setVisible(tableShown);
 }
 
 void TFInter::FillScript() {

@@ -4,6 +4,7 @@
 #include "caption_sources.h"
 #include "extras_menu.h"
 #include "panel.h"
+#include "value_table_panel.h"
 #include "window/main_window.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@ void TFInter::ApplyTexts() {
     P16->SetCaption(tr("Beschreibung"));
     SetLabel(L20, tr("In farbige Zellen können \nWerte eingegeben werden."));
     D3->setText(tr("Tabelle kopieren"));
+    valueTable_->ApplyTexts();
     ExtrasMenu->ApplyTexts();
     RenewCaptions(*this);
     ShowTitle();

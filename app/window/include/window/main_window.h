@@ -220,4 +220,9 @@ class TFInter : public QWidget {
     QElapsedTimer busyShownFor_;
     TPassMailbox passMailbox_;
     std::unique_ptr<TPassWorker> passWorker_; // after the mailbox it fills
+
+    // The value-table panel.
+    class TValueTablePanel* valueTable_ = nullptr;
+    // Shows the panel while its extra is on, the plot rescaled to the room left, and redraws.
+    void ApplyExtras();
 };
