@@ -138,8 +138,8 @@ TPassInputs TFInter::PassInputs() const {
                        .CurvaturePointsShown = ExtrasMenu->Extras().CurvaturePoints,
                        .GapsShown = ExtrasMenu->Extras().Gaps,
                        .Presentation = ExtrasMenu->Extras().Presentation,
-                       .Width = P12->width(),
-                       .Height = P12->height(),
+                       .Width = PaintBox1->width(),
+                       .Height = PaintBox1->height(),
                        .ScaleFactor = RunState.ScaleFactor,
                        .View = ViewCommands != nullptr ? ViewCommands->View() : std::nullopt,
                        .DecimalMark = DecimalMarkOf(CurrentLanguage())};

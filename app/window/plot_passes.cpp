@@ -4,6 +4,7 @@
 
 #include "paint_box.h"
 #include "picture/fonts.h"
+#include "value_table_panel.h"
 #include "window/main_window.h"
 
 #include <QLineEdit>
@@ -41,7 +42,8 @@ void TFInter::Darstellung() {
     // On a high-density screen the plot is drawn at the screen's resolution.
     passWorker_->Request({.Inputs = PassInputs(),
                           .Serial = requestedSerial_,
-                          .Scale = PaintBox1->devicePixelRatioF()});
+                          .Scale = PaintBox1->devicePixelRatioF(),
+                          .TableAbscissas = valueTable_->Abscissas(RunState.TrackPos1)});
     if (!busy_ && !busyTimer_->isActive()) busyTimer_->start();
 }
 
@@ -55,6 +57,7 @@ void TFInter::ShowPass(TPassResult result) {
     ShownPicture = std::move(result.Picture);
     ShowDiagnosis(result.Report.Diagnosis);
     PlacePoints(RunState.Plot, result.Placement);
+    valueTable_->ShowRows(result.TableRows);
     shownSerial_ = result.Serial;
     ++picturesShown_;
     PaintBox1->repaint();

@@ -121,6 +121,29 @@ TEST_F(ValueTablePanel, TakesItsRoomFromThePlotAndGivesItBackBitForBit) {
     EXPECT_EQ(window->OffscreenBitmap, designed);
 }
 
+// End to end: the passes fill the rows, and the plot is that of a window as much lower.
+TEST_F(ValueTablePanel, ThePassesComputeTheRowsAndThePlotIsThatOfASmallerBox) {
+    window->E1->setText("1/X");
+    ShowTable();
+    EXPECT_EQ(Text(8, 1), "Pol");
+    Type(2, "2");
+    AwaitPicture();
+    EXPECT_EQ(Text(1, 2), "0,5");
+    window->TB1->SetPosition(25);
+    AwaitPicture();
+    EXPECT_EQ(Text(0, 1), "0,5");
+    EXPECT_EQ(Text(1, 1), "2");
+    const QImage tabled = window->OffscreenBitmap;
+    EXPECT_EQ(tabled.size(), QSize(826, 554));
+    window->ExtrasMenu->SetExtras({});
+    AwaitPicture();
+    window->resize(window->width(), window->height() - 118);
+    QApplication::processEvents();
+    AwaitPicture();
+    EXPECT_EQ(window->PaintBox1->size(), QSize(826, 554));
+    EXPECT_EQ(window->OffscreenBitmap, tabled);
+}
+
 TEST_F(ValueTablePanel, ARememberedSwitchShowsThePanelFromTheStart) {
     ShowTable();
     TFInter next; // starts with the switches this window saved

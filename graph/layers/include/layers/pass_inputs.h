@@ -29,7 +29,7 @@ struct TPassInputs {
     bool CurvaturePointsShown = false;  // inflection points and vertices
     bool GapsShown = false;             // no graph, curvature or tangent where f fails
     bool Presentation = false;          // wider lines, larger marks and texts for a projector
-    int Width = 0;                      // size of the plot area P12
+    int Width = 0;                      // size of PaintBox1, all of P12 but the value table
     int Height = 0;
     double ScaleFactor = 1;
     std::optional<TPlotView> View; // zoomed or panned by the user; nothing: the design's view
