@@ -214,6 +214,26 @@ normal, inflections, gaps, presentation.</translation>
         <source>die Lektion „%1“ hat %2 Schritte, keinen Schritt %3</source>
         <translation>the lesson “%1” has %2 steps, no step %3</translation>
     </message>
+    <message>
+        <source>%1 braucht %2 Werte</source>
+        <translation>%1 needs %2 values</translation>
+    </message>
+    <message>
+        <source>--view geht nur mit --render</source>
+        <translation>--view works only with --render</translation>
+    </message>
+    <message>
+        <source>--view nimmt vier Zahlen XMIN XMAX YMIN YMAX mit XMIN &lt; XMAX und YMIN &lt; YMAX, jede von -1000000 bis 1000000</source>
+        <translation>--view takes four numbers XMIN XMAX YMIN YMAX with XMIN &lt; XMAX and YMIN &lt; YMAX, each from -1000000 to 1000000</translation>
+    </message>
+    <message>
+        <source>XMIN XMAX YMIN YMAX</source>
+        <translation>XMIN XMAX YMIN YMAX</translation>
+    </message>
+    <message>
+        <source>mindestens x von XMIN bis XMAX und y von YMIN bis YMAX, gleich skaliert</source>
+        <translation>at least x from XMIN to XMAX and y from YMIN to YMAX, equally scaled</translation>
+    </message>
 </context>
 <context>
     <name>Diagnosis</name>
@@ -403,6 +423,10 @@ normal, inflections, gaps, presentation.</translation>
     <message>
         <source>Die Datei ist mit mehr als %1 Bytes zu groß für eine Lektion</source>
         <translation>The file is too large for a lesson: more than %1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 nimmt drei Zahlen: den Zoom von 0,001 bis 1000, dann x und y der Mitte von -1000000 bis 1000000</source>
+        <translation>%1 takes three numbers: the zoom from 0.001 to 1000, then x and y of the middle from -1000000 to 1000000</translation>
     </message>
 </context>
 <context>
@@ -673,6 +697,26 @@ normal, inflections, gaps, presentation.</translation>
         <source>Nächster Schritt</source>
         <translation>Next step</translation>
     </message>
+    <message>
+        <source>Zoomen und Verschieben</source>
+        <translation>Zoom and pan</translation>
+    </message>
+    <message>
+        <source>Wertetabelle anzeigen</source>
+        <translation>Show value table</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Ausschnitt zurücksetzen</source>
+        <translation>Reset view</translation>
+    </message>
 </context>
 <context>
     <name>TFInter</name>
@@ -902,6 +946,49 @@ into coloured cells.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TValueTablePanel</name>
+    <message>
+        <source>Wertetabelle</source>
+        <translation>Value table</translation>
+    </message>
+    <message>
+        <source>Ein x in eine farbige Zelle getippt berechnet seine Zeile; ein Klick auf eine Zeile setzt Punkt A dorthin.</source>
+        <translation>An x typed into a coloured cell computes its row; a click on a row moves point A there.</translation>
+    </message>
+    <message>
+        <source>Kopiert die Tabelle für eine Tabellenkalkulation.</source>
+        <translation>Copies the table for a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>Bitte eine Zahl für x eingeben.</source>
+        <translation>Please enter a number for x.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl.</source>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine endliche Zahl.</source>
+        <translation>“%1” is not a finite number.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist zu groß oder zu nahe an 0.</source>
+        <translation>“%1” is too large or too close to 0.</translation>
+    </message>
+    <message>
+        <source>Anstieg der Tangente</source>
+        <translation>Tangent slope</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 </TS>
