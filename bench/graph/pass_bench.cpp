@@ -7,6 +7,7 @@
 // extras add to a pass, in plain evaluations per column. Last, how soon a pass of the slowest
 // formula ends once it is cancelled.
 #include "bench_formulas.h"
+#include "bench_timing.h"
 #include "bitmap_pass.h"
 #include "expr/fktint.h"
 #include "full_pass.h"
@@ -28,17 +29,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
+using Clock = BenchClock;
 
 void ClearAndCopy(QImage& bitmap, QImage& screen) {
     bitmap.fill(Qt::white);

@@ -5,6 +5,7 @@
 // within 5 % of the pass for the default formula at the design size. Warm, A moves from pass to
 // pass and the other rows stay, as while A is dragged; cold, every row is computed afresh (the
 // formula's text alternates with the same text and a blank, which the table keeps apart).
+#include "bench_timing.h"
 #include "full_pass.h"
 #include "headless_run.h"
 #include "pass/drawing_pass.h"
@@ -21,17 +22,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
+using Clock = BenchClock;
 
 // A's abscissa first, then abscissas a teacher might type, spread over the plot.
 std::vector<double> Abscissas(const TPassInputs& inputs, int rows) {
