@@ -2,6 +2,7 @@
 
 #include "expr/fktint.h"
 #include "layers/coordinates.h"
+#include "state_read.h"
 
 #include <string>
 #include <vector>
@@ -25,15 +26,6 @@ struct TKeptAnalysis {
     bool Valid = false;
 };
 
-// The status of the last evaluation is overwritten by the next one before it is read, and the
-// random generator only matters to formulas the analysis declines.
-TEvaluatorState StateRead() {
-    TEvaluatorState state = SnapshotEvaluatorState();
-    state.EvalStatus = esOk;
-    state.RandomState = 0;
-    return state;
-}
-
 std::vector<double> ColumnAbscissas(int width, const TPlotMapping& map) {
     std::vector<double> xs;
     xs.reserve(static_cast<std::size_t>(width) + 2);
@@ -51,7 +43,7 @@ bool Raised(const std::atomic<bool>* cancel) {
 const TCurveAnalysis& ColumnAnalysis(std::string_view formula, int width, const TPlotMapping& map,
                                      const std::atomic<bool>* cancel) {
     static TKeptAnalysis kept;
-    TAnalysisKey key{std::string(formula), width, map, StateRead()};
+    TAnalysisKey key{std::string(formula), width, map, StateRead(SnapshotEvaluatorState())};
     if (kept.Valid && kept.Key == key) return kept.Analysis;
     kept.Analysis = AnalyseCurve(formula, ColumnAbscissas(width, map), cancel);
     kept.Key = std::move(key);

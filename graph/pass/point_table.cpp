@@ -4,6 +4,7 @@
 #include "expr/fktint.h"
 #include "expr/sample_failures.h"
 #include "layers/coordinates.h"
+#include "state_read.h"
 
 #include <bit>
 #include <cmath>
@@ -66,14 +67,6 @@ struct TKeptRows {
                std::bit_cast<std::uint64_t>(Rows[index].X) == std::bit_cast<std::uint64_t>(x);
     }
 };
-
-// The status of the last evaluation is overwritten before it is read, and only a formula with
-// side effects draws random numbers.
-TEvaluatorState StateRead(TEvaluatorState state) {
-    state.EvalStatus = esOk;
-    state.RandomState = 0;
-    return state;
-}
 
 } // namespace
 
