@@ -39,3 +39,7 @@ double ExactRow(double scaleFactor, double value) {
     return static_cast<double>(200.0L * scaleFactor -
                                static_cast<long double>(PixelsPerUnit) * value);
 }
+
+double SecantSlope(double rowA, double rowB) {
+    return static_cast<double>(static_cast<long double>(rowA) - rowB);
+}

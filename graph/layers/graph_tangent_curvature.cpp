@@ -70,8 +70,7 @@ TPointAB PlacePointsAB(TPlotContext& context) {
 // The tangent's slope and intercept as the results show them, from the exact rows of A and B.
 TTangentAtA TangentAtA(const TPlotContext& context, const TPointAB& ab) {
     constexpr int columnStep = 1;
-    const double slope =
-        static_cast<double>((static_cast<long double>(ab.rhoA) - ab.rhoB) / columnStep);
+    const double slope = SecantSlope(ab.rhoA, ab.rhoB);
     const double intercept =
         static_cast<double>((static_cast<long double>(ab.rhoB) - ab.rhoA) *
                                 AbscissaOfTrack(context.TrackPos1) / columnStep +

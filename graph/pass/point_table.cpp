@@ -23,12 +23,6 @@ double AbscissaOfB(double x) {
     return onTrack ? AbscissaOfTrack(static_cast<int>(position) + 1) : x + 1.0 / PixelsPerUnit;
 }
 
-// As the readout computes it: the exact rows of A and B one column apart, in long double.
-double TangentSlope(double scaleFactor, double yA, double yB) {
-    return static_cast<double>(static_cast<long double>(ExactRow(scaleFactor, yA)) -
-                               ExactRow(scaleFactor, yB));
-}
-
 void AddDerivatives(TPointRow& row, const TPointAnalysis& point) {
     row.D1 = point.Jet.D1;
     row.D2 = point.Jet.D2;
@@ -48,7 +42,8 @@ TPointRow RowAt(std::string_view formula, double scaleFactor, double x) {
     row.F = yA;
     if (point.Kind == TPointKind::Declined) return row;
     const double yB = EvaluateFormula(formula, AbscissaOfB(x));
-    if (!IsFailure(EvaluatorState.EvalStatus)) row.TangentSlope = TangentSlope(scaleFactor, yA, yB);
+    if (!IsFailure(EvaluatorState.EvalStatus))
+        row.TangentSlope = SecantSlope(ExactRow(scaleFactor, yA), ExactRow(scaleFactor, yB));
     if (point.Kind == TPointKind::Smooth) AddDerivatives(row, point);
     return row;
 }

@@ -36,3 +36,7 @@ TSampleRow SampleRowAt(long double exact, int height);
 
 // Exact row of a value, measured from 200 * scaleFactor instead of the rounded OriginRow.
 double ExactRow(double scaleFactor, double value);
+
+// The tangent's slope as the results read it: the secant between the exact rows of A and of B,
+// one column to its right.
+double SecantSlope(double rowA, double rowB);
