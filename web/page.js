@@ -83,13 +83,16 @@ VellorindPage().then((plot) => {
     });
   }
 
-  // The animation: each tick moves A by the step width and turns at either end.
+  // The animation: each tick moves A by the step width and turns at either end. The two spin
+  // boxes hold their ranges as the desktop's do, whatever is typed into them.
+  const spinValue = (input) =>
+    Math.min(Number(input.max), Math.max(Number(input.min), Math.round(Number(input.value) || 0)));
   let timer = 0;
   let forward = true;
   function animationStep() {
     const min = Number(slider.min);
     const max = Number(slider.max);
-    const next = shownPosition + (forward ? 1 : -1) * Number(stepWidth.value);
+    const next = shownPosition + (forward ? 1 : -1) * spinValue(stepWidth);
     if (next >= max || next <= min) forward = !forward;
     if (moveA(Math.min(max, Math.max(min, next)))) draw();
   }
@@ -97,7 +100,7 @@ VellorindPage().then((plot) => {
     animate.textContent = plot.text('TFInter', timer ? 'Stopp' : 'Simulation');
   }
   function startTimer() {
-    timer = setInterval(animationStep, Number(delay.value));
+    timer = setInterval(animationStep, spinValue(delay));
   }
   function toggleAnimation() {
     if (timer) {
