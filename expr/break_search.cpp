@@ -1,5 +1,7 @@
 #include "break_search.h"
 
+#include "portable/portable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -215,7 +217,7 @@ std::vector<TBreak> FindBreaks(TJetSampler& sampler, const std::vector<TJetPoint
     std::vector<TBreak> breaks;
     for (std::size_t i = 0; i + 1 < grid.size() && !sampler.Cancelled(); ++i)
         TBreakSearch(sampler, i, breaks).Examine(grid[i], grid[i + 1], 0, true);
-    std::ranges::stable_sort(breaks, {}, &TBreak::X);
+    portable::stable_sort(breaks, {}, &TBreak::X);
     DropRepeats(breaks);
     if (grid.size() >= 2) JoinPoles(breaks, grid[1].X - grid[0].X);
     return breaks;

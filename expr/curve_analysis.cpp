@@ -3,6 +3,7 @@
 #include "break_search.h"
 #include "jet_sampler.h"
 #include "mark_search.h"
+#include "portable/portable.h"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +111,7 @@ TCurveAnalysis AnalyseCurve(std::string_view formula, std::span<const double> xs
         std::erase_if(analysis.Findings,
                       [&](const TFinding& f) { return !(f.X >= xs.front() && f.X <= xs.back()); });
     }
-    std::ranges::stable_sort(analysis.Findings, {}, &TFinding::X);
+    portable::stable_sort(analysis.Findings, {}, &TFinding::X);
     return analysis;
 }
 

@@ -6,6 +6,7 @@
 #include "keyword_routines.h"
 #include "keywords.h"
 #include "parser.h"
+#include "portable/portable.h"
 #include "reading_log.h"
 #include "scanner.h"
 
@@ -139,7 +140,7 @@ std::optional<TFormulaDiagnosis> AtKConstant(const TReading& reading, std::ptrdi
 // The letters and digits of a function name from `at`.
 std::string_view NameLetters(const TReading& reading, std::ptrdiff_t at, std::ptrdiff_t end) {
     const auto name = NormalisedSpan(reading, at, std::min(end, reading.length + 1));
-    const auto letters = std::ranges::find_if_not(name, [](char c) {
+    const auto letters = portable::find_if_not(name, [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     });
     return name.substr(0, static_cast<std::size_t>(letters - name.begin()));
@@ -276,7 +277,7 @@ const TLimitedKeyword LimitedKeywords[] = {
 };
 
 const TLimitedKeyword* LimitedKeyword(int code) {
-    const auto* found = std::ranges::find(LimitedKeywords, code, &TLimitedKeyword::code);
+    const auto* found = portable::find(LimitedKeywords, code, &TLimitedKeyword::code);
     return found == std::end(LimitedKeywords) ? nullptr : found;
 }
 

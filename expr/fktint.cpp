@@ -6,11 +6,11 @@
 #include "eval_context.h"
 #include "formula_cache.h"
 #include "parser.h"
+#include "portable/portable.h"
 #include "scanner.h"
 #include "side_effect_scan.h"
 
 #include <array>
-#include <bit>
 #include <ostream>
 #include <utility>
 
@@ -23,7 +23,7 @@ namespace {
 bool ReadingLiterally = false;
 
 bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    return portable::bit_cast<std::uint64_t>(a) == portable::bit_cast<std::uint64_t>(b);
 }
 
 double EmptyFormula() {

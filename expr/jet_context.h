@@ -4,8 +4,8 @@
 
 #include "expr/fktint.h"
 #include "jet_arithmetic.h"
+#include "portable/portable.h"
 
-#include <bit>
 #include <cstdint>
 
 // Derivatives between two steps: rounded to doubles as the values are, each step computing
@@ -44,7 +44,7 @@ inline std::uint64_t SignChoice(long double v) {
 }
 
 inline std::uint64_t BitsChoice(double v) {
-    return std::bit_cast<std::uint64_t>(v);
+    return portable::bit_cast<std::uint64_t>(v);
 }
 
 struct TJetContext {

@@ -6,6 +6,7 @@
 #include "expr/fktint.h"
 #include "keyword_routines.h"
 #include "keywords.h"
+#include "portable/portable.h"
 #include "specfun/sonderfunktionen.h"
 
 #include <algorithm>
@@ -90,12 +91,12 @@ double Jacobi(double u, int code) {
 } // namespace
 
 bool IsSpecialKeyword(int functionCode) {
-    return std::ranges::find(SpecialKeywordCodes, functionCode) != SpecialKeywordCodes.end();
+    return portable::find(SpecialKeywordCodes, functionCode) != SpecialKeywordCodes.end();
 }
 
 bool KeywordChangesState(int functionCode) {
     constexpr std::array codes = {kwMcarlo, kwF1, kwF2, kwF3, kwF4, kwF5};
-    return std::ranges::find(codes, functionCode) != codes.end();
+    return portable::find(codes, functionCode) != codes.end();
 }
 
 double ApplySpecialKeyword(int functionCode, double argument) {

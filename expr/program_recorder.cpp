@@ -3,9 +3,9 @@
 #include "eval_context.h"
 #include "expr/fktint.h"
 #include "nonelementary_keywords.h"
+#include "portable/portable.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -25,7 +25,7 @@ bool ComputeAhead(Step step, double& result) {
         EvaluatorState.EvalStatus = status;
         const TEvaluatorState before = EvaluatorState;
         result = step();
-        const auto bits = std::bit_cast<std::uint64_t>(result);
+        const auto bits = portable::bit_cast<std::uint64_t>(result);
         untouched = untouched && EvaluatorState == before && firstBits.value_or(bits) == bits;
         firstBits = bits;
     }

@@ -1,9 +1,9 @@
 #include "scanner.h"
 
 #include "keywords.h"
+#include "portable/portable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <limits>
 
@@ -37,8 +37,8 @@ bool IsNumberChar(int c) {
 // A numeral too long for a double overflows to infinity or underflows to 0.
 double DecimalValue(std::string_view numeral) {
     double value = 0;
-    const auto [end, error] = std::from_chars(numeral.data(), numeral.data() + numeral.size(),
-                                              value, std::chars_format::fixed);
+    const auto [end, error] = portable::from_chars(numeral.data(), numeral.data() + numeral.size(),
+                                                   value, std::chars_format::fixed);
     if (error != std::errc::result_out_of_range) return value;
     const auto integerDigits = numeral.substr(0, numeral.find('.'));
     const bool atLeastOne = integerDigits.find_first_not_of('0') != std::string_view::npos;
@@ -60,7 +60,7 @@ double NumeralValue(std::string_view run) {
         return run == "." ? 0.0 : DecimalValue(run);
     }
     std::string digits;
-    std::ranges::copy_if(run.substr(0, spoiler), std::back_inserter(digits), IsDigit);
+    portable::copy_if(run.substr(0, spoiler), std::back_inserter(digits), IsDigit);
     return digits.empty() ? 0.0 : DecimalValue(digits);
 }
 
@@ -92,7 +92,7 @@ int PrecedenceOf(int c) {
 std::string NormaliseFormula(std::string_view text) {
     std::string normalised(text);
     if (normalised.empty()) return normalised;
-    std::ranges::replace(normalised, ',', '.');
+    portable::replace(normalised, ',', '.');
     RemoveBlanks(normalised);
     if (normalised.front() == '-') normalised.insert(0, 1, '0');
     if (normalised.front() == '+') normalised.insert(0, 1, '0');

@@ -2,10 +2,10 @@
 
 #include "format/quoted_text.h"
 #include "format/translation_mark.h"
+#include "portable/portable.h"
 #include "utf8_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -109,7 +109,7 @@ std::string Shown(const TFormulaDiagnosis& diagnosis) {
 // The shortest digits that read back as `x`, with `decimalMark` and a true minus sign.
 std::string ShownNumber(double x, char decimalMark) {
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    const auto end = portable::to_chars(buffer, buffer + sizeof buffer, x).ptr;
     std::string shown;
     for (const char c : std::string_view(buffer, static_cast<std::size_t>(end - buffer))) {
         shown += c == '.'   ? std::string(1, decimalMark)

@@ -1,6 +1,7 @@
 #include "format/number_text.h"
 
-#include <charconv>
+#include "portable/portable.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -83,7 +84,7 @@ std::string FormatFixed(int width, int decimals, double value, char decimalMark)
 
 std::string FormatShortest(double value, char decimalMark) {
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const auto end = portable::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     std::string text(buffer, end);
     if (const auto point = text.find('.'); point != std::string::npos) text[point] = decimalMark;
     return text;

@@ -1,4 +1,5 @@
 #include "eval_tool.h"
+#include "portable/portable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -37,7 +38,7 @@ Reading ReadAbscissa(std::string_view text) {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     if (text.empty()) return {0, AbscissaFault::Malformed};
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = portable::from_chars(text.data(), text.data() + text.size(), value);
     if (end != text.data() + text.size()) return {0, AbscissaFault::Malformed};
     if (error == std::errc::result_out_of_range) {
         return {0, DecimalMagnitude(text) > 0 ? AbscissaFault::TooLarge : AbscissaFault::TooSmall};

@@ -1,6 +1,7 @@
 #include "eval_tool.h"
 #include "format/utf8_decoding.h"
 #include "format/windows1252.h"
+#include "portable/portable.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ std::string FormulaBytes(std::string_view typed) {
 
 std::string FormulaArgument(std::string_view typed) {
     std::string bytes = FormulaBytes(typed);
-    std::ranges::transform(bytes, bytes.begin(), UpperCaseWindows1252);
+    portable::transform(bytes, bytes.begin(), UpperCaseWindows1252);
     return bytes;
 }
 
