@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build and run Vellorind; each set named as
-# an argument adds what it needs on top: test, bench, fuzz, package, format.
+# an argument adds what it needs on top: test, bench, fuzz, package, format, web.
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
@@ -13,8 +13,9 @@ for set in "$@"; do
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     package) packages+=(dpkg-dev file lintian) ;;
     format) packages+=(clang-format git) ;;
+    web) packages+=(emscripten nodejs chromium chromium-driver) ;;
     *)
-        echo "setup.sh: unknown set '$set' (test, bench, fuzz, package, format)" >&2
+        echo "setup.sh: unknown set '$set' (test, bench, fuzz, package, format, web)" >&2
         exit 2
         ;;
     esac
