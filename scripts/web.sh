@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Vellorind in the browser: installs what is missing, builds the WebAssembly targets with
 # Debian's emscripten into build-web/ and prints the folder to open.
+#   scripts/web.sh        build
+#   scripts/web.sh test   build, build the native programs the tests compare against into
+#                         build-web-native/, and run every web test
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Debian's emscripten finds its JavaScript modules (acorn) only through this.
 export NODE_PATH=/usr/share/nodejs
+
+# The web tests: each is run as `TEST build-web build-web-native` and fails with a nonzero
+# exit status. Add one with a line.
+web_tests=(
+    tests/web/evaluator_differential.sh
+)
 
 build_web() {
     scripts/setup.sh web
@@ -13,13 +22,42 @@ build_web() {
     cmake --build build-web -j "$(nproc)"
 }
 
+build_native() {
+    scripts/setup.sh test
+    cmake -S . -B build-web-native -DVELLORIND_BUILD_TESTS=ON
+    cmake --build build-web-native -j "$(nproc)" --target vellorind-eval web_evaluator_corpus
+}
+
+run_tests() {
+    local failed=()
+    for test in "${web_tests[@]}"; do
+        echo "== $test"
+        if "$test" build-web build-web-native; then
+            echo "passed: $test"
+        else
+            echo "FAILED: $test"
+            failed+=("$test")
+        fi
+    done
+    if ((${#failed[@]})); then
+        echo "web.sh: failed: ${failed[*]}" >&2
+        return 1
+    fi
+    echo "web.sh: all web tests passed"
+}
+
 case "${1:-}" in
 "")
     build_web
     echo "Built into $PWD/build-web (node build-web/tools/vellorind-eval.js --help)"
     ;;
+test)
+    build_web
+    build_native
+    run_tests
+    ;;
 *)
-    echo "usage: scripts/web.sh" >&2
+    echo "usage: scripts/web.sh [test]" >&2
     exit 2
     ;;
 esac
