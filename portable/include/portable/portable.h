@@ -16,7 +16,6 @@
 #include <iterator>
 #include <string>
 #include <system_error>
-#include <type_traits>
 #include <version>
 
 namespace portable::fallback {
@@ -112,8 +111,9 @@ inline TDecimal ShortestDecimal(double x) {
 
 } // namespace detail
 
-// The round-trip form of std::to_chars(first, last, value): the shortest digits, in fixed
-// notation unless scientific is shorter; an integer in fixed notation is printed exactly.
+// The round-trip form of std::to_chars(first, last, value) in the C locale: the shortest
+// digits, in fixed notation unless scientific is shorter; an integer in fixed notation is
+// printed exactly.
 inline std::to_chars_result to_chars(char* first, char* last, double value) {
     std::string text = std::signbit(value) ? "-" : "";
     const double x = std::fabs(value);
