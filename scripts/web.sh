@@ -14,6 +14,7 @@ export NODE_PATH=/usr/share/nodejs
 # exit status. Add one with a line.
 web_tests=(
     tests/web/evaluator_differential.sh
+    tests/web/number_texts.sh
 )
 
 build_web() {
