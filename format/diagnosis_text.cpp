@@ -2,8 +2,8 @@
 
 #include "format/quoted_text.h"
 #include "format/translation_mark.h"
+#include "format/utf8_text.h"
 #include "portable/portable.h"
-#include "utf8_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "script/builtin_script.h"
 
-#include <QtGlobal>
+#include "format/translation_mark.h"
 
 // The texts the window shows are marked for translation, which the window looks up as it applies
 // them; directives, numbers, the formula and its "Y =" are no texts of a language. The texts keep

@@ -2,7 +2,7 @@
 
 #include "format/number_text.h"
 #include "panel.h"
-#include "picture/text_encoding.h"
+#include "qtgraph/text_encoding.h"
 #include "window/translator.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "extras_menu.h"
 
-#include "picture/fonts.h"
+#include "qtgraph/fonts.h"
 #include "settings.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "file_names.h"
 #include "lesson/lesson_file.h"
 #include "lesson_files.h"
-#include "picture/picture_files.h"
+#include "qtgraph/picture_files.h"
 #include "settings.h"
 #include "window/main_window.h"
 

@@ -5,7 +5,7 @@
 #include "lesson_commands.h"
 #include "lesson_files.h"
 #include "panel.h"
-#include "picture/text_encoding.h"
+#include "qtgraph/text_encoding.h"
 #include "script/config_script.h"
 #include "spin_edit.h"
 #include "track_bar.h"

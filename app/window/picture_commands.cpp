@@ -3,7 +3,8 @@
 #include "extras_menu.h"
 #include "file_names.h"
 #include "paint_box.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
+#include "qtgraph/qt_values.h"
 #include "settings.h"
 #include "table_export.h"
 #include "window/main_window.h"
@@ -59,7 +60,7 @@ QString Extension(TPictureFormat format) {
 void PrintPicture(const TPlotPicture& picture, QPrinter& printer) {
     QPainter painter(&printer);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSizeF size = picture.Size;
+    const QSizeF size = ToQSize(picture.Size);
     if (size.isEmpty()) return;
     const double scale = std::min(page.width() / size.width(), page.height() / size.height());
     painter.translate((page.width() - size.width() * scale) / 2,

@@ -3,8 +3,8 @@
 // on the clipboard or on paper, and the value table as a file. Each part works without its
 // dialog, so that tests and scripts drive it.
 
-#include "picture/picture_files.h"
 #include "picture/plot_picture.h"
+#include "qtgraph/picture_files.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 // old picture in place with a busy cue over it.
 
 #include "paint_box.h"
-#include "picture/fonts.h"
+#include "qtgraph/fonts.h"
 #include "value_table_panel.h"
 #include "window/main_window.h"
 

@@ -5,9 +5,10 @@
 #include "pass/drawing_pass.h"
 #include "pass/plot_scale.h"
 #include "pass/value_table.h"
-#include "picture/picture_files.h"
-#include "picture/picture_painting.h"
-#include "picture/text_encoding.h"
+#include "qtgraph/picture_files.h"
+#include "qtgraph/picture_painting.h"
+#include "qtgraph/qt_text_metrics.h"
+#include "qtgraph/text_encoding.h"
 #include "window/translator.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ int RenderPicture(const TRenderRequest& request, std::ostream& err) {
     TPlotPicture picture;
     TPassPlacement placement;
     const std::atomic<bool> never{false};
-    DarstellungxCancellable(picture, RenderInputs(request), placement, never);
+    DarstellungxCancellable(picture, RenderInputs(request), placement, never, QtTextMetrics());
     const QString why = SavePicture(picture, file, *format, request.Scale);
     return why.isEmpty() ? 0 : Failed(err, 1, why);
 }

@@ -1,6 +1,6 @@
 #include "table_export.h"
 
-#include "picture/picture_files.h"
+#include "qtgraph/picture_files.h"
 
 #include <QTimer>
 

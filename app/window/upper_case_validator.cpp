@@ -1,6 +1,6 @@
 #include "upper_case_validator.h"
 
-#include "picture/text_encoding.h"
+#include "qtgraph/text_encoding.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "format/number_text.h"
 #include "layers/coordinates.h"
 #include "pass/value_table.h"
-#include "picture/fonts.h"
+#include "qtgraph/fonts.h"
 #include "string_grid.h"
 #include "table_clipboard.h"
 #include "track_bar.h"

@@ -2,7 +2,7 @@
 
 #include "align_layout.h"
 #include "caption_sources.h"
-#include "picture/text_encoding.h"
+#include "qtgraph/text_encoding.h"
 #include "string_grid.h"
 #include "track_bar.h"
 #include "window/main_window.h"

@@ -13,6 +13,7 @@
 #include "full_pass.h"
 #include "headless_run.h"
 #include "pass/drawing_pass.h"
+#include "qtgraph/qt_text_metrics.h"
 #include "slow_formula.h"
 
 #include <QGuiApplication>
@@ -144,7 +145,7 @@ void BM_CancelLatency(benchmark::State& state) {
         TPassPlacement placement;
         Clock::time_point returned;
         std::thread pass([&] {
-            DarstellungxCancellable(picture, inputs, placement, cancel);
+            DarstellungxCancellable(picture, inputs, placement, cancel, QtTextMetrics());
             returned = Clock::now();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(random() % 100));

@@ -10,7 +10,8 @@
 #include "headless_run.h"
 #include "pass/drawing_pass.h"
 #include "pass/point_table.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
+#include "qtgraph/qt_text_metrics.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -48,7 +49,7 @@ void BM_TableAfterPass(benchmark::State& state, const std::string& formula, bool
         const Clock::time_point passStart = Clock::now();
         TPlotPicture picture;
         TPassPlacement placement;
-        DarstellungxCancellable(picture, inputs, placement, never);
+        DarstellungxCancellable(picture, inputs, placement, never, QtTextMetrics());
         const QImage bitmap = PictureImage(picture, 1);
         benchmark::DoNotOptimize(bitmap.constBits());
         const Clock::time_point tableStart = Clock::now();

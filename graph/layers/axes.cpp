@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -22,23 +23,23 @@ double ArrowDirection(int x1, int y1, int x2, int y2) {
     return y2 < y1 ? -std::numbers::pi / 2 : std::numbers::pi / 2;
 }
 
-QPoint Wing(double angle, bool pointsLeft, QPoint tip) {
+TPoint Wing(double angle, bool pointsLeft, TPoint tip) {
     int dx = ClampRound(WingLength * std::cos(static_cast<long double>(angle)));
     int dy = ClampRound(WingLength * std::sin(static_cast<long double>(angle)));
     if (pointsLeft) {
         dx = -dx;
         dy = -dy;
     }
-    return {tip.x() + dx, tip.y() - dy};
+    return {tip.X + dx, tip.Y - dy};
 }
 
-void Tick(TPictureRecorder& canvas, QPoint from, QPoint to) {
+void Tick(TPictureRecorder& canvas, TPoint from, TPoint to) {
     canvas.MoveTo(from);
     canvas.LineTo(to);
 }
 
-QString Label(const char* sign, int units) {
-    return sign + QString::number(units);
+std::string Label(const char* sign, int units) {
+    return sign + std::to_string(units);
 }
 
 } // namespace
@@ -49,10 +50,10 @@ void DrawArrow(TPlotContext& context, int x1, int y1, int x2, int y2) {
     canvas.LineTo({x2, y2});
     if (x1 == x2 && y1 == y2) return;
     const double theta = ArrowDirection(x1, y1, x2, y2);
-    const QPoint tip(x2, y2);
-    const std::array<QPoint, 3> head = {Wing(theta - WingAngle, x1 > x2, tip), tip,
+    const TPoint tip(x2, y2);
+    const std::array<TPoint, 3> head = {Wing(theta - WingAngle, x1 > x2, tip), tip,
                                         Wing(theta + WingAngle, x1 > x2, tip)};
-    canvas.SetBrush(Qt::black);
+    canvas.SetBrush(Black);
     canvas.Polygon(head);
     canvas.ClearBrush();
 }
@@ -63,15 +64,15 @@ void DrawAxes(TPlotContext& context) {
         return;
     }
     TPictureRecorder& canvas = context.Canvas;
-    canvas.SetPen(Qt::black);
+    canvas.SetPen(Black);
     DrawArrow(context, 10, context.OriginRow, context.W - 20, context.OriginRow);
     const TPassInputs& inputs = context.Inputs;
     canvas.TextOut({context.W - Enlarged(inputs, 30), context.OriginRow - Enlarged(inputs, 25)},
-                   QStringLiteral("x"));
+                   "x");
     DrawTicks(context);
     DrawArrow(context, context.OriginColumn, context.H - 20, context.OriginColumn, 20);
-    canvas.TextOut({context.OriginColumn - Enlarged(inputs, 15), 10}, QStringLiteral("y"));
-    canvas.SetPen(Qt::black);
+    canvas.TextOut({context.OriginColumn - Enlarged(inputs, 15), 10}, "y");
+    canvas.SetPen(Black);
 }
 
 // The first tick of each half-axis is drawn always, the next ones while they keep their

@@ -1,22 +1,38 @@
 #include "curve_marks.h"
 
 #include "format/pixel_clamp.h"
+#include "format/translation_mark.h"
 #include "layers/coordinates.h"
 #include "layers/presentation.h"
+#include "layers/translated_text.h"
 
-#include <QCoreApplication>
-#include <QRect>
 #include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-const QColor PointsColour(255, 128, 0);
+constexpr TColour PointsColour{255, 128, 0};
 
 // Where a letter goes beside its mark, and the room it takes in the plot's 8-point font.
-constexpr QPoint LetterOffset(5, -17);
-constexpr QSize LetterRoom(10, 14);
+constexpr TPoint LetterOffset{5, -17};
+constexpr TSize LetterRoom{10, 14};
+
+// The pixels a letter takes: Size from TopLeft on.
+struct TRoom {
+    TPoint TopLeft;
+    TSize Size;
+
+    bool Overlaps(const TRoom& other) const {
+        return TopLeft.X < other.TopLeft.X + other.Size.Width &&
+               other.TopLeft.X < TopLeft.X + Size.Width &&
+               TopLeft.Y < other.TopLeft.Y + other.Size.Height &&
+               other.TopLeft.Y < TopLeft.Y + Size.Height;
+    }
+};
+
+constexpr TCommentedText InflectionLetter = QT_TRANSLATE_NOOP3("Plot", "W", "inflection point");
+constexpr TCommentedText VertexLetter = QT_TRANSLATE_NOOP3("Plot", "S", "vertex");
 
 bool IsMark(const TFinding& finding) {
     return finding.Kind == TFindingKind::Inflection || finding.Kind == TFindingKind::Vertex;
@@ -39,18 +55,17 @@ std::vector<TFinding> MarksToDraw(const TCurveAnalysis& analysis) {
 
 // A circle of radius 4 as a twelve-cornered outline, which the canvas draws far faster than
 // an ellipse.
-std::array<QPoint, 12> SmallCircle(const TPassInputs& inputs, QPoint centre) {
-    constexpr std::array<QPoint, 12> corners = {
-        QPoint{4, 0},  QPoint{3, 2},   QPoint{2, 3},   QPoint{0, 4},  QPoint{-2, 3}, QPoint{-3, 2},
-        QPoint{-4, 0}, QPoint{-3, -2}, QPoint{-2, -3}, QPoint{0, -4}, QPoint{2, -3}, QPoint{3, -2}};
-    std::array<QPoint, 12> circle{};
+std::array<TPoint, 12> SmallCircle(const TPassInputs& inputs, TPoint centre) {
+    constexpr std::array<TPoint, 12> corners = {
+        TPoint{4, 0},  TPoint{3, 2},   TPoint{2, 3},   TPoint{0, 4},  TPoint{-2, 3}, TPoint{-3, 2},
+        TPoint{-4, 0}, TPoint{-3, -2}, TPoint{-2, -3}, TPoint{0, -4}, TPoint{2, -3}, TPoint{3, -2}};
+    std::array<TPoint, 12> circle{};
     for (std::size_t i = 0; i < corners.size(); ++i)
-        circle[i] =
-            QPoint(Enlarged(inputs, corners[i].x()), Enlarged(inputs, corners[i].y())) + centre;
+        circle[i] = TPoint{Enlarged(inputs, corners[i].X), Enlarged(inputs, corners[i].Y)} + centre;
     return circle;
 }
 
-void DrawSymbol(TPlotContext& context, const TFinding& mark, QPoint at) {
+void DrawSymbol(TPlotContext& context, const TFinding& mark, TPoint at) {
     TPictureRecorder& canvas = context.Canvas;
     canvas.SetPen(PointsColour);
     if (mark.Kind == TFindingKind::Inflection) {
@@ -59,35 +74,34 @@ void DrawSymbol(TPlotContext& context, const TFinding& mark, QPoint at) {
     } else {
         const int half = Enlarged(context.Inputs, 3);
         canvas.SetBrush(PointsColour);
-        canvas.Rectangle(at.x() - half, at.y() - half, at.x() + half + 1, at.y() + half + 1);
+        canvas.Rectangle(at.X - half, at.Y - half, at.X + half + 1, at.Y + half + 1);
     }
 }
 
 class TLetters {
   public:
     explicit TLetters(TPlotContext& context)
-        : canvas_(context.Canvas), offset_(Enlarged(context.Inputs, LetterOffset.x()),
-                                           Enlarged(context.Inputs, LetterOffset.y())),
-          size_(Enlarged(context.Inputs, LetterRoom.width()),
-                Enlarged(context.Inputs, LetterRoom.height())) {}
+        : canvas_(context.Canvas), offset_{Enlarged(context.Inputs, LetterOffset.X),
+                                           Enlarged(context.Inputs, LetterOffset.Y)},
+          size_{Enlarged(context.Inputs, LetterRoom.Width),
+                Enlarged(context.Inputs, LetterRoom.Height)} {}
 
-    void Write(const TFinding& mark, QPoint at) {
-        const QRect room(at + offset_, size_);
-        for (const QRect& taken : taken_)
-            if (taken.intersects(room)) return;
+    void Write(const TFinding& mark, TPoint at) {
+        const TRoom room{at + offset_, size_};
+        for (const TRoom& taken : taken_)
+            if (taken.Overlaps(room)) return;
         taken_.push_back(room);
         canvas_.ClearBrush();
-        canvas_.TextOut(room.topLeft(),
-                        mark.Kind == TFindingKind::Inflection
-                            ? QCoreApplication::translate("Plot", "W", "inflection point")
-                            : QCoreApplication::translate("Plot", "S", "vertex"));
+        const TCommentedText& letter =
+            mark.Kind == TFindingKind::Inflection ? InflectionLetter : VertexLetter;
+        canvas_.TextOut(room.TopLeft, TranslatedTemplate("Plot", letter.Text, letter.Comment));
     }
 
   private:
     TPictureRecorder& canvas_;
-    QPoint offset_;
-    QSize size_;
-    std::vector<QRect> taken_;
+    TPoint offset_;
+    TSize size_;
+    std::vector<TRoom> taken_;
 };
 
 void Report(TPlotContext& context, const TFinding& mark) {
@@ -106,7 +120,7 @@ void DrawCurveMarks(TPlotContext& context, const TCurveAnalysis& analysis) {
         const TSampleRow row = context.Map.Sample(mark.F, context.H);
         if (!row.defined || !(std::fabs(position) < PixelLimit)) continue;
         const long column = std::lround(position);
-        const QPoint at(static_cast<int>(column), row.row);
+        const TPoint at(static_cast<int>(column), row.row);
         DrawSymbol(context, mark, at);
         letters.Write(mark, at);
         Report(context, mark);

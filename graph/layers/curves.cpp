@@ -101,7 +101,7 @@ bool PartsTheGraph(TFindingKind kind) {
 std::vector<TCurveSample*> JoiningSamples(TCurve& curve, int lastColumn) {
     std::vector<TCurveSample*> byColumn(static_cast<std::size_t>(std::max(lastColumn + 2, 0)));
     for (TCurveSample& sample : curve.Samples) {
-        const int column = sample.Point.x();
+        const int column = sample.Point.X;
         if (column >= -1 && column <= lastColumn)
             byColumn[static_cast<std::size_t>(column + 1)] = &sample;
     }
@@ -189,7 +189,7 @@ int ColumnOfA(const TPlotContext& context) {
 } // namespace
 
 void DrawGraph(TPlotContext& context) {
-    context.Canvas.SetPen(QColor(0, 0, 255), TPenStyle::Solid, CurveWidth(context.Inputs));
+    context.Canvas.SetPen(TColour{0, 0, 255}, TPenStyle::Solid, CurveWidth(context.Inputs));
     CurveTrace trace(context, context.W);
     trace.Start(-1, GraphValue(context, -1, false));
     for (int c = -1; c <= context.W && !context.Cancelled(); ++c)
@@ -202,7 +202,7 @@ void DrawCurvature(TPlotContext& context) {
     if (!context.Inputs.CurvatureShown && !context.Inputs.FullCurvatureShown) return;
     const std::string_view formula = context.Inputs.Formula;
     const int lastColumn = context.Inputs.FullCurvatureShown ? context.W : ColumnOfA(context);
-    context.Canvas.SetPen(QColor(255, 0, 0), TPenStyle::Solid, CurveWidth(context.Inputs));
+    context.Canvas.SetPen(TColour{255, 0, 0}, TPenStyle::Solid, CurveWidth(context.Inputs));
     const auto kappa = [&](int column) {
         const double curvature = CurvatureAt(context, formula, column).Kappa;
         return FailsNear(context, column) ? TPassSamples::NotSampled : curvature;

@@ -2,18 +2,18 @@
 
 #include "expr/diagnosis.h"
 #include "format/diagnosis_text.h"
+#include "format/translation_mark.h"
 #include "layers/plot_background.h"
 #include "layers/presentation.h"
 #include "layers/translated_text.h"
 #include "text_lines.h"
 
-#include <QFontMetrics>
-#include <QtGlobal>
+#include <algorithm>
 #include <string>
 
 namespace {
 
-const QColor DiagnosisRed(255, 0, 0);
+constexpr TColour DiagnosisRed{255, 0, 0};
 
 // What the graph shows where f fails: nothing with the gaps left out, else the language's
 // substitutes, which may be 0, off the plot or other values.
@@ -41,8 +41,8 @@ void DrawDiagnosis(TPlotContext& context) {
     const std::string diagnosis = DiagnosisOf(context);
     if (context.Report != nullptr) context.Report->Diagnosis = diagnosis;
     if (diagnosis.empty()) return;
-    const QFontMetrics metrics(PlotFont(context.Inputs));
-    const QString line = metrics.elidedText(QString::fromStdString(diagnosis), Qt::ElideRight,
-                                            std::max(context.W - 20, 0));
-    AddTextLine(context, line, DiagnosisRed);
+    AddTextLine(
+        context,
+        context.Metrics.Elided(PlotFont(context.Inputs), diagnosis, std::max(context.W - 20, 0)),
+        DiagnosisRed);
 }

@@ -12,10 +12,10 @@
 
 namespace {
 
-const QColor NormalColour(0, 160, 0);
+constexpr TColour NormalColour{0, 160, 0};
 
 void AddReadout(TPlotContext& context, const std::string& text) {
-    AddTextLine(context, QString::fromStdString(text));
+    AddTextLine(context, text);
 }
 
 // What the readout says in place of numbers where f has no derivatives at A.
@@ -27,12 +27,12 @@ std::string NotSmoothText(const TPointAnalysis& point, double x, char decimalMar
     }
 }
 
-QPointF PlotPoint(const TPlotContext& context, double x, double y) {
+TPointF PlotPoint(const TPlotContext& context, double x, double y) {
     return {context.Map.Column(x), context.Map.Row(y)};
 }
 
-bool NearThePlot(const TPlotContext& context, QPointF p) {
-    return std::fabs(p.x()) <= context.W + DrawMargin && std::fabs(p.y()) <= context.H + DrawMargin;
+bool NearThePlot(const TPlotContext& context, TPointF p) {
+    return std::fabs(p.X) <= context.W + DrawMargin && std::fabs(p.Y) <= context.H + DrawMargin;
 }
 
 void DrawOsculatingCircle(TPlotContext& context, const TPointA& a, const TPointAnalysis& point) {
@@ -52,7 +52,7 @@ void DrawOsculatingCircle(TPlotContext& context, const TPointA& a, const TPointA
     const TOsculatingCircle circle = OsculatingCircleAt(a.X, point.Jet, point.Kappa);
     DrawCircleTouching(context, PlotPoint(context, a.X, point.Jet.F), point.Jet.D1, point.Kappa,
                        context.Map.PixelsPerUnit() * circle.Radius);
-    const QPointF centre = PlotPoint(context, circle.CentreX, circle.CentreY);
+    const TPointF centre = PlotPoint(context, circle.CentreX, circle.CentreY);
     if (NearThePlot(context, centre)) DrawCentre(context, centre);
     AddReadout(context, CurvatureText(point.Kappa, circle.Radius, mark));
 }

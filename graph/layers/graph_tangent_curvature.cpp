@@ -5,9 +5,9 @@
 #include "expr/sample_failures.h"
 #include "extras.h"
 #include "format/pixel_clamp.h"
+#include "format/utf8_text.h"
 #include "layers/coordinates.h"
 #include "layers/presentation.h"
-#include "picture/text_encoding.h"
 #include "point_markers.h"
 #include "result_texts.h"
 #include "tangent.h"
@@ -23,8 +23,8 @@ struct TPointAB {
     double yB;
     double rhoA; // exact rows at the design's scale, which the results are read from
     double rhoB;
-    QPointF drawnA; // where the plot shows A and B, PlotOffsetX left out
-    QPointF drawnB;
+    TPointF drawnA; // where the plot shows A and B, PlotOffsetX left out
+    TPointF drawnB;
     bool failedAtA;
     bool failedAtB;
 };
@@ -87,18 +87,19 @@ std::string NoTangentText(const TPlotContext& context, const TPointAB& ab) {
 
 void DrawResults(TPlotContext& context, const TTangentAtA& tangent) {
     const char mark = context.Inputs.DecimalMark;
-    context.Canvas.TextOut(TextLineCorner(context, 1),
-                           QString::fromStdString(SlopeText(tangent.Slope, mark)));
-    context.Canvas.TextOut(
-        TextLineCorner(context, 2),
-        QString::fromStdString(TangentEquationText(tangent.Slope, tangent.Intercept, mark)));
+    context.Canvas.TextOut(TextLineCorner(context, 1), SlopeText(tangent.Slope, mark));
+    context.Canvas.TextOut(TextLineCorner(context, 2),
+                           TangentEquationText(tangent.Slope, tangent.Intercept, mark));
 }
 
 // The formula as the user typed it, characters outside the code page included, where the
 // window knows them; else its bytes.
-QString FormulaAsTyped(const TPassInputs& inputs) {
-    if (inputs.Typed.size() != inputs.Formula.size()) return FromCp1252(inputs.Formula);
-    return QString::fromUcs4(inputs.Typed.data(), static_cast<qsizetype>(inputs.Typed.size()));
+std::string FormulaAsTyped(const TPassInputs& inputs) {
+    if (inputs.Typed.size() != inputs.Formula.size()) return Utf8FromWindows1252(inputs.Formula);
+    std::string typed;
+    for (const char32_t character : inputs.Typed)
+        typed += Utf8(character);
+    return typed;
 }
 
 } // namespace
@@ -110,22 +111,21 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     const TPointAB ab = PlacePointsAB(context);
     // With the gaps left out, A or B where f fails gives no tangent and no slope.
     const bool noTangent = context.Inputs.GapsShown && (ab.failedAtA || ab.failedAtB);
-    context.Canvas.SetPen(QColor(0, 128, 0), TPenStyle::Solid, StraightLineWidth(context.Inputs));
+    context.Canvas.SetPen(TColour{0, 128, 0}, TPenStyle::Solid, StraightLineWidth(context.Inputs));
     if (context.Inputs.TangentShown && !noTangent)
-        DrawLineAcrossPlot(context, ab.drawnA.x(), ab.drawnA.y(), ab.drawnB.x(), ab.drawnB.y());
-    context.Canvas.SetPen(QColor(255, 0, 0));
+        DrawLineAcrossPlot(context, ab.drawnA.X, ab.drawnA.Y, ab.drawnB.X, ab.drawnB.Y);
+    context.Canvas.SetPen(TColour{255, 0, 0});
     context.Canvas.ClearBrush();
     context.Canvas.TextOut(TextLineCorner(context, 0), "Y = " + FormulaAsTyped(context.Inputs));
     const TTangentAtA tangent = TangentAtA(context, ab);
     if (noTangent) {
-        context.Canvas.TextOut(TextLineCorner(context, 1),
-                               QString::fromStdString(NoTangentText(context, ab)));
+        context.Canvas.TextOut(TextLineCorner(context, 1), NoTangentText(context, ab));
     } else if (context.Inputs.ResultsShown) {
         DrawResults(context, tangent);
     }
     DrawExtras(
         context,
-        {.Column = ab.drawnA.x(), .X = AbscissaOfTrack(context.TrackPos1), .RhoA = ab.drawnA.y()});
+        {.Column = ab.drawnA.X, .X = AbscissaOfTrack(context.TrackPos1), .RhoA = ab.drawnA.Y});
     if (context.Diagnose) DrawDiagnosis(context);
     DrawMarkerOfA(context);
 }

@@ -3,16 +3,15 @@
 #include "format/pixel_clamp.h"
 #include "layers/coordinates.h"
 #include "layers/ticks.h"
-#include "picture/fonts.h"
 #include "view_axes.h"
 
 #include <vector>
 
 namespace {
 
-const QColor GridColor(192, 192, 192);
-const QColor PaperFineColor(192, 255, 255);
-const QColor PaperCoarseColor(128, 255, 255);
+constexpr TColour GridColor{192, 192, 192};
+constexpr TColour PaperFineColor{192, 255, 255};
+constexpr TColour PaperCoarseColor{128, 255, 255};
 
 // First line position of both grids: OriginRow reduced by 50 while it is positive, so that
 // lines at phase + k * spacing pass through the origin.
@@ -58,7 +57,7 @@ void DrawViewGrid(TPlotContext& context) {
     const TViewTicks ticks = ViewTicks(context);
     context.Canvas.SetPen(GridColor, TPenStyle::Dotted);
     ViewLines(context, ticks.StepX, ticks.StepY);
-    context.Canvas.SetPen(Qt::black);
+    context.Canvas.SetPen(Black);
 }
 
 void DrawViewGraphPaper(TPlotContext& context) {
@@ -67,19 +66,19 @@ void DrawViewGraphPaper(TPlotContext& context) {
     ViewLines(context, PaperStep(ticks.StepX), PaperStep(ticks.StepY));
     context.Canvas.SetPen(PaperCoarseColor);
     ViewLines(context, ticks.StepX, ticks.StepY);
-    context.Canvas.SetPen(Qt::black);
+    context.Canvas.SetPen(Black);
 }
 
 } // namespace
 
 void ClearCanvas(TPlotContext& context) {
-    context.Canvas.SetBrush(Qt::white);
-    context.Canvas.SetPen(Qt::black);
+    context.Canvas.SetBrush(White);
+    context.Canvas.SetPen(Black);
     context.Canvas.Rectangle(-1, -1, context.W + 1, context.H + 1);
 }
 
-QFont PlotFont() {
-    return VerdanaFont(13); // 10 points at 96 dots per inch
+TPlotFont PlotFont() {
+    return {.PixelSize = 13}; // 10 points at 96 dots per inch
 }
 
 void DrawGrid(TPlotContext& context) {
@@ -91,7 +90,7 @@ void DrawGrid(TPlotContext& context) {
     context.Canvas.SetPen(GridColor, TPenStyle::Dotted);
     VerticalLines(context, phase, PixelsPerUnit);
     HorizontalLines(context, phase, PixelsPerUnit);
-    context.Canvas.SetPen(Qt::black);
+    context.Canvas.SetPen(Black);
 }
 
 void DrawGraphPaper(TPlotContext& context) {
@@ -108,5 +107,5 @@ void DrawGraphPaper(TPlotContext& context) {
     HorizontalLines(context, phase, 10);
     context.Canvas.SetPen(PaperCoarseColor);
     HorizontalLines(context, phase, PixelsPerUnit);
-    context.Canvas.SetPen(Qt::black);
+    context.Canvas.SetPen(Black);
 }

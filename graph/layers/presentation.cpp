@@ -1,7 +1,6 @@
 #include "layers/presentation.h"
 
 #include "layers/plot_background.h"
-#include "picture/fonts.h"
 
 #include <cmath>
 
@@ -23,6 +22,7 @@ int Enlarged(const TPassInputs& inputs, int pixels) {
     return inputs.Presentation ? static_cast<int>(std::lround(pixels * Enlargement)) : pixels;
 }
 
-QFont PlotFont(const TPassInputs& inputs) {
-    return inputs.Presentation ? VerdanaFont(Enlarged(inputs, 13), true) : PlotFont();
+TPlotFont PlotFont(const TPassInputs& inputs) {
+    return inputs.Presentation ? TPlotFont{.PixelSize = Enlarged(inputs, 13), .Bold = true}
+                               : PlotFont();
 }

@@ -1,9 +1,9 @@
 #include "result_texts.h"
 
 #include "format/number_text.h"
+#include "format/translation_mark.h"
 #include "layers/translated_text.h"
 
-#include <QtGlobal>
 #include <cmath>
 #include <vector>
 

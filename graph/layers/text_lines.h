@@ -4,11 +4,10 @@
 
 #include "layers/plot_context.h"
 
-#include <QColor>
-#include <QString>
+#include <string>
 
 // Where the results' line `line` starts: 0 the formula, 1 the slope, 2 the tangent's equation.
-QPoint TextLineCorner(const TPlotContext& context, int line);
+TPoint TextLineCorner(const TPlotContext& context, int line);
 
 // Writes `text` at the next free row, on a clear brush.
-void AddTextLine(TPlotContext& context, const QString& text, QColor colour = Qt::black);
+void AddTextLine(TPlotContext& context, std::string text, TColour colour = Black);

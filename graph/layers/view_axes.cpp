@@ -42,7 +42,7 @@ bool YAxisInside(const TPlotContext& context) {
     return context.OriginColumn >= 0 && context.OriginColumn <= context.W;
 }
 
-void Tick(TPictureRecorder& canvas, QPoint from, QPoint to) {
+void Tick(TPictureRecorder& canvas, TPoint from, TPoint to) {
     canvas.MoveTo(from);
     canvas.LineTo(to);
 }
@@ -59,7 +59,7 @@ void DrawXTicks(TPlotContext& context, double step) {
         const int column = ClampRound(context.Map.Column(value));
         if (column < 20 || column > context.W - 70) continue;
         const std::string label = TickLabel(value, step, inputs.DecimalMark);
-        context.Canvas.TextOut({column, row + Enlarged(inputs, 2)}, QString::fromStdString(label));
+        context.Canvas.TextOut({column, row + Enlarged(inputs, 2)}, label);
         Tick(context.Canvas, {column, row - 2}, {column, row + 3});
     }
 }
@@ -79,8 +79,7 @@ void DrawYTicks(TPlotContext& context, double step) {
         const int row = ClampRound(context.Map.Row(value));
         if (row < 30 || row > context.H - 20) continue;
         const std::string label = TickLabel(value, step, mark);
-        context.Canvas.TextOut({column - gap - LabelWidth(inputs, label), row},
-                               QString::fromStdString(label));
+        context.Canvas.TextOut({column - gap - LabelWidth(inputs, label), row}, label);
         Tick(context.Canvas, {column - 2, row}, {column + 3, row});
     }
 }
@@ -111,18 +110,17 @@ void DrawViewAxes(TPlotContext& context) {
     const TPassInputs& inputs = context.Inputs;
     const int row0 = context.OriginRow;
     const int column0 = context.OriginColumn;
-    canvas.SetPen(Qt::black);
+    canvas.SetPen(Black);
     if (XAxisInside(context)) {
         DrawArrow(context, 10, row0, context.W - 20, row0);
-        canvas.TextOut({context.W - Enlarged(inputs, 30), row0 - Enlarged(inputs, 25)},
-                       QStringLiteral("x"));
+        canvas.TextOut({context.W - Enlarged(inputs, 30), row0 - Enlarged(inputs, 25)}, "x");
     }
     if (YAxisInside(context)) {
         DrawArrow(context, column0, context.H - 20, column0, 20);
-        canvas.TextOut({column0 - Enlarged(inputs, 15), 10}, QStringLiteral("y"));
+        canvas.TextOut({column0 - Enlarged(inputs, 15), 10}, "y");
     }
     const TViewTicks ticks = ViewTicks(context);
     DrawXTicks(context, ticks.StepX);
     DrawYTicks(context, ticks.StepY);
-    canvas.SetPen(Qt::black);
+    canvas.SetPen(Black);
 }

@@ -1,6 +1,5 @@
 #include "pass/drawing_pass.h"
 
-#include "bitmap_pass.h"
 #include "curve_analysis_memo.h"
 #include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
@@ -11,7 +10,6 @@
 #include "layers/pass_samples.h"
 #include "layers/plot_background.h"
 #include "layers/presentation.h"
-#include "picture/picture_painting.h"
 #include "sample_memo.h"
 
 #include <algorithm>
@@ -25,6 +23,7 @@ std::size_t StepsExpected(int width) {
 }
 
 struct TPassSource {
+    const TTextMetrics& Metrics;
     const TFormulaEvaluator& Evaluate;
     TSampling Sampling;
     const std::atomic<bool>* Cancel = nullptr;
@@ -94,6 +93,7 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& p
     if (memo && analysis != nullptr && source.Diagnose)
         KeepAnalysedValues(*memo, *analysis, width, origin.Map);
     TPlotContext context{.Canvas = canvas,
+                         .Metrics = source.Metrics,
                          .Inputs = inputs,
                          .Placement = placement,
                          .Evaluate = source.Evaluate,
@@ -128,13 +128,10 @@ bool RunPassInTurn(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacem
     return completed;
 }
 
-// A null bitmap (a plot area of no size) still runs the whole pass, so that the placement and
-// the evaluator's state move on as with any other size.
-TPassPlacement PaintPass(QImage& bitmap, const TPassInputs& inputs, const TPassSource& source) {
-    TPlotPicture picture;
+TPassPlacement PassPlacement(TPlotPicture& picture, const TPassInputs& inputs,
+                             const TPassSource& source) {
     TPassPlacement placement;
     RunPassInTurn(picture, inputs, placement, source);
-    if (!bitmap.isNull()) RasterisePicture(picture, bitmap);
     return placement;
 }
 
@@ -142,37 +139,38 @@ double Evaluate(std::string_view text, double x) {
     return EvaluateFormula(text, x);
 }
 
+} // namespace
+
 TSampling SamplingFor(std::string_view formula) {
     return FormulaHasSideEffects(formula) ? TSampling::InOrder : TSampling::ReuseValues;
 }
 
-} // namespace
-
-TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs) {
-    return PaintPass(
-        bitmap, inputs,
-        {.Evaluate = Evaluate, .Sampling = SamplingFor(inputs.Formula), .Diagnose = true});
+TPassPlacement DarstellungxPicture(TPlotPicture& picture, const TPassInputs& inputs,
+                                   const TTextMetrics& metrics) {
+    return PassPlacement(picture, inputs,
+                         {.Metrics = metrics,
+                          .Evaluate = Evaluate,
+                          .Sampling = SamplingFor(inputs.Formula),
+                          .Diagnose = true});
 }
 
-TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs,
-                            const TFormulaEvaluator& evaluate) {
-    return Darstellungx(bitmap, inputs, evaluate, SamplingFor(inputs.Formula));
-}
-
-TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs,
-                            const TFormulaEvaluator& evaluate, TSampling sampling) {
-    return PaintPass(bitmap, inputs, {.Evaluate = evaluate, .Sampling = sampling});
+TPassPlacement DarstellungxPicture(TPlotPicture& picture, const TPassInputs& inputs,
+                                   const TTextMetrics& metrics, const TFormulaEvaluator& evaluate,
+                                   TSampling sampling) {
+    return PassPlacement(picture, inputs,
+                         {.Metrics = metrics, .Evaluate = evaluate, .Sampling = sampling});
 }
 
 bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs,
                              TPassPlacement& placement, const std::atomic<bool>& cancel,
-                             TPassReport* report) {
+                             const TTextMetrics& metrics, TPassReport* report) {
     // Once cancelled, the evaluations still asked for return at once.
     const TFormulaEvaluator evaluate = [&cancel](std::string_view text, double x) {
         return cancel.load(std::memory_order_relaxed) ? 0.0 : EvaluateFormula(text, x);
     };
     return RunPassInTurn(picture, inputs, placement,
-                         {.Evaluate = evaluate,
+                         {.Metrics = metrics,
+                          .Evaluate = evaluate,
                           .Sampling = SamplingFor(inputs.Formula),
                           .Cancel = &cancel,
                           .Report = report,

@@ -5,10 +5,10 @@
 #include "expr/sample_failures.h"
 #include "format/number_text.h"
 #include "format/pixel_clamp.h"
+#include "format/translation_mark.h"
 #include "layers/coordinates.h"
 #include "layers/translated_text.h"
 
-#include <QtGlobal>
 #include <algorithm>
 #include <chrono>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "keywords.h"
 #include "paint_box.h"
 #include "panel.h"
-#include "picture/text_encoding.h"
+#include "qtgraph/text_encoding.h"
 #include "speed_button.h"
 #include "spin_button.h"
 #include "spin_edit.h"

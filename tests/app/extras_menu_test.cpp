@@ -3,7 +3,7 @@
 #include "extras_menu.h"
 #include "paint_box.h"
 #include "panel.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
 #include "settings.h"
 #include "speed_button.h"
 #include "window_fixture.h"

@@ -2,7 +2,7 @@
 // in logical pixels, the plot drawn at the screen's resolution, the mouse in logical pixels.
 #include "paint_box.h"
 #include "panel.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
 #include "track_bar.h"
 #include "window_fixture.h"
 

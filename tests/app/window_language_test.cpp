@@ -27,7 +27,8 @@ namespace {
 std::vector<QString> PlotTexts(const TFInter& window) {
     std::vector<QString> texts;
     for (const TDrawStep& step : window.ShownPicture.Steps)
-        if (const auto* text = std::get_if<TText>(&step)) texts.push_back(text->Text);
+        if (const auto* text = std::get_if<TText>(&step))
+            texts.push_back(QString::fromStdString(text->Text));
     return texts;
 }
 

@@ -3,7 +3,7 @@
 #include "expr/fktint.h"
 #include "pass/drawing_pass.h"
 #include "pass_rendering.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,9 +12,9 @@
 namespace {
 
 struct TTextLine {
-    QPoint topLeft;
+    TPoint topLeft;
     std::string text;
-    QColor colour;
+    TColour colour;
 };
 
 struct TDiagnosedPass {
@@ -28,7 +28,7 @@ TDiagnosedPass Draw(const TPassInputs& inputs) {
     TDiagnosedPass pass{std::move(drawn.picture), std::move(drawn.report), {}};
     for (const TDrawStep& step : pass.picture.Steps)
         if (const auto* text = std::get_if<TText>(&step))
-            pass.texts.push_back({text->TopLeft, text->Text.toStdString(), text->Colour});
+            pass.texts.push_back({text->TopLeft, text->Text, text->Colour});
     return pass;
 }
 
@@ -45,7 +45,7 @@ TPassInputs WithGaps(std::string formula) {
     return inputs;
 }
 
-const QColor Red(255, 0, 0);
+constexpr TColour Red{255, 0, 0};
 
 std::vector<TTextLine> RedLines(const TDiagnosedPass& pass) {
     std::vector<TTextLine> red;
@@ -79,7 +79,7 @@ TEST(DiagnosisLine, SaysWhatIsWrongInOneRedLineUnderTheResults) {
         const std::vector<TTextLine> red = RedLines(pass);
         ASSERT_EQ(red.size(), 1u);
         EXPECT_NE(red[0].text.find(c.line), std::string::npos) << red[0].text;
-        EXPECT_EQ(red[0].topLeft, QPoint(10, 64));
+        EXPECT_EQ(red[0].topLeft, (TPoint{10, 64}));
         EXPECT_EQ(pass.report.Diagnosis, red[0].text);
     }
 }
@@ -90,7 +90,7 @@ TEST(FormulaLine, ShowsTheFormulaAsTyped) {
     bool found = false;
     for (const TDrawStep& step : pass.picture.Steps)
         if (const auto* text = std::get_if<TText>(&step))
-            found = found || text->Text == QString::fromUtf8("Y = \u03C0*X");
+            found = found || text->Text == "Y = \u03C0*X";
     EXPECT_TRUE(found);
 }
 
@@ -109,7 +109,7 @@ TEST(DiagnosisLine, ComesUnderTheExtrasAndIsCutAtThePlotsWidth) {
     const TDiagnosedPass pass = Draw(inputs);
     const std::vector<TTextLine> red = RedLines(pass);
     ASSERT_EQ(red.size(), 1u);
-    EXPECT_EQ(red[0].topLeft, QPoint(10, 82)) << "under the circle's readout";
+    EXPECT_EQ(red[0].topLeft, (TPoint{10, 82})) << "under the circle's readout";
     EXPECT_EQ(QString::fromStdString(red[0].text).back(), QChar(u'\u2026'));
 }
 

@@ -2,6 +2,7 @@
 #include "layers/plot_background.h"
 #include "pass_rendering.h"
 #include "plot_canvas.h"
+#include "qtgraph/qt_values.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -179,7 +180,7 @@ void ExpectResultTexts(TPassInputs inputs, const char* slope, const char* equati
     TRenderedPass expected = RenderPass(inputs);
     {
         PlotCanvas canvas(expected.image);
-        canvas.SetFont(PlotFont());
+        canvas.SetFont(ToQFont(PlotFont()));
         canvas.TextOut({10, 28}, slope);
         canvas.TextOut({10, 46}, equation);
     }
@@ -266,7 +267,7 @@ TEST(FormulaLine, ShowsWindows1252Characters) {
     expected.fill(Qt::white);
     {
         PlotCanvas canvas(expected);
-        canvas.SetFont(PlotFont());
+        canvas.SetFont(ToQFont(PlotFont()));
         canvas.TextOut({10, 10}, QString::fromUtf8("Y = 3\u00B7X+\u00C9"));
     }
     EXPECT_TRUE(pass.image == expected);

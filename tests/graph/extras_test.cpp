@@ -3,7 +3,7 @@
 #include "expr/fktint.h"
 #include "pass/drawing_pass.h"
 #include "pass_rendering.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
 
 #include <QString>
 #include <algorithm>
@@ -45,7 +45,7 @@ TExtrasPass RunWithExtras(const std::string& formula, int trackPos1, int shown) 
 std::vector<std::string> Texts(const TPlotPicture& picture) {
     std::vector<std::string> texts;
     for (const TDrawStep& step : picture.Steps)
-        if (const auto* text = std::get_if<TText>(&step)) texts.push_back(text->Text.toStdString());
+        if (const auto* text = std::get_if<TText>(&step)) texts.push_back(text->Text);
     return texts;
 }
 
@@ -337,7 +337,7 @@ std::vector<std::tuple<int, int, double, bool>> CurveSamples(const TPlotPicture&
     for (const TDrawStep& step : picture.Steps)
         if (const auto* curve = std::get_if<TCurve>(&step))
             for (const TCurveSample& s : curve->Samples)
-                samples.emplace_back(s.Point.x(), s.Point.y(), s.ExactRow, s.Drawn);
+                samples.emplace_back(s.Point.X, s.Point.Y, s.ExactRow, s.Drawn);
     return samples;
 }
 

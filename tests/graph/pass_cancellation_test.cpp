@@ -2,9 +2,10 @@
 // that is not is the plain pass to the last pixel.
 #include "expr/fktint.h"
 #include "pass/drawing_pass.h"
-#include "pass/pass_worker.h"
 #include "pass_rendering.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/pass_worker.h"
+#include "qtgraph/picture_painting.h"
+#include "qtgraph/qt_text_metrics.h"
 #include "slow_formula.h"
 
 #include <atomic>
@@ -48,7 +49,7 @@ TEST(PassCancellation, AnUncancelledPassIsThePlainPass) {
         TPassPlacement placement;
         TPlotPicture picture;
         const std::atomic<bool> never{false};
-        EXPECT_TRUE(DarstellungxCancellable(picture, inputs, placement, never));
+        EXPECT_TRUE(DarstellungxCancellable(picture, inputs, placement, never, QtTextMetrics()));
         EXPECT_EQ(PictureImage(picture), plain.image);
         EXPECT_EQ(placement.A.y, plain.placement.A.y);
         EXPECT_TRUE(SnapshotEvaluatorState() == afterPlain);
@@ -67,7 +68,7 @@ TEST(PassCancellation, ACancelledPassLeavesTheEvaluatorStateAsItFoundIt) {
             std::this_thread::sleep_for(delay);
             cancel = true;
         });
-        EXPECT_FALSE(DarstellungxCancellable(picture, inputs, placement, cancel));
+        EXPECT_FALSE(DarstellungxCancellable(picture, inputs, placement, cancel, QtTextMetrics()));
         canceller.join();
         EXPECT_TRUE(SnapshotEvaluatorState() == before);
     }

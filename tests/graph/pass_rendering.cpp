@@ -1,6 +1,7 @@
 #include "pass_rendering.h"
 
 #include "expr/fktint.h"
+#include "qtgraph/qt_text_metrics.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ TPicturePass RenderPicture(const TPassInputs& inputs) {
     TPicturePass pass;
     TPassPlacement placement;
     const std::atomic<bool> never{false};
-    EXPECT_TRUE(DarstellungxCancellable(pass.picture, inputs, placement, never, &pass.report));
+    EXPECT_TRUE(DarstellungxCancellable(pass.picture, inputs, placement, never, QtTextMetrics(),
+                                        &pass.report));
     return pass;
 }
 

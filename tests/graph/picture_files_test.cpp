@@ -4,8 +4,9 @@
 #include "pass/drawing_pass.h"
 #include "pass/value_table.h"
 #include "pass_rendering.h"
-#include "picture/picture_files.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_files.h"
+#include "qtgraph/picture_painting.h"
+#include "qtgraph/qt_values.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,7 +79,7 @@ TEST_F(PictureFiles, AnSvgRendersBackWithTheCurveWhereTheBitmapHasIt) {
     ASSERT_EQ(SavePicture(picture, Path("plot.svg"), TPictureFormat::Svg), QString());
     QSvgRenderer renderer(Path("plot.svg"));
     ASSERT_TRUE(renderer.isValid());
-    QImage rendered(picture.Size, QImage::Format_RGB32);
+    QImage rendered(ToQSize(picture.Size), QImage::Format_RGB32);
     rendered.fill(Qt::white);
     QPainter painter(&rendered);
     renderer.render(&painter);

@@ -1,7 +1,8 @@
 // The picture a pass describes, painted with QPainter at other scales: the same geometry as
 // the exact pixels, smooth where the curves are enlarged.
 #include "pass_rendering.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
+#include "qtgraph/qt_values.h"
 
 #include <QPainter>
 #include <cmath>
@@ -64,13 +65,13 @@ TEST(PicturePainting, TwiceTheScaleDrawsTheCurveAtTwiceItsPlace) {
 
 TEST(PicturePainting, APaintedPictureStaysInsideThePlot) {
     const TPlotPicture picture = BuiltInPicture();
-    QImage image(picture.Size + QSize(40, 40), QImage::Format_RGB32);
+    QImage image(ToQSize(picture.Size) + QSize(40, 40), QImage::Format_RGB32);
     image.fill(Qt::green);
     QPainter painter(&image);
     PaintPicture(picture, painter);
     painter.end();
-    EXPECT_EQ(image.pixelColor(picture.Size.width() + 5, 10), QColor(Qt::green));
-    EXPECT_EQ(image.pixelColor(10, picture.Size.height() + 5), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(picture.Size.Width + 5, 10), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(10, picture.Size.Height + 5), QColor(Qt::green));
 }
 
 } // namespace

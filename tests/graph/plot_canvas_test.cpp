@@ -1,5 +1,6 @@
 #include "layers/plot_background.h"
 #include "plot_canvas.h"
+#include "qtgraph/qt_values.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -315,7 +316,7 @@ class Text : public testing::Test {
     QImage Paint(bool opaque) {
         QImage image = WhiteImage(40, 40, background);
         PlotCanvas canvas(image);
-        const QFont font = PlotFont();
+        const QFont font = ToQFont(PlotFont());
         canvas.SetFont(font);
         if (opaque)
             canvas.SetBrush(Qt::white);

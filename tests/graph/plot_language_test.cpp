@@ -3,6 +3,7 @@
 #include "expr/fktint.h"
 #include "pass/drawing_pass.h"
 #include "pass_rendering.h"
+#include "qtgraph/qt_text_metrics.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -47,10 +48,11 @@ std::vector<QString> TextsOf(const TPassInputs& inputs) {
     TPlotPicture picture;
     TPassPlacement placement;
     const std::atomic<bool> never{false};
-    EXPECT_TRUE(DarstellungxCancellable(picture, inputs, placement, never));
+    EXPECT_TRUE(DarstellungxCancellable(picture, inputs, placement, never, QtTextMetrics()));
     std::vector<QString> texts;
     for (const TDrawStep& step : picture.Steps)
-        if (const auto* text = std::get_if<TText>(&step)) texts.push_back(text->Text);
+        if (const auto* text = std::get_if<TText>(&step))
+            texts.push_back(QString::fromStdString(text->Text));
     return texts;
 }
 

@@ -5,7 +5,7 @@
 #include "layers/plot_view.h"
 #include "layers/ticks.h"
 #include "pass_rendering.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -189,10 +189,10 @@ std::vector<TAxisLabel> XAxisLabels(const TPlotPicture& picture, int labelRow) {
     std::vector<TAxisLabel> labels;
     for (const auto& step : picture.Steps) {
         const auto* text = std::get_if<TText>(&step);
-        if (text == nullptr || text->TopLeft.y() != labelRow) continue;
-        QString number = text->Text;
+        if (text == nullptr || text->TopLeft.Y != labelRow) continue;
+        QString number = QString::fromStdString(text->Text);
         const auto length = static_cast<int>(number.size());
-        labels.push_back({text->TopLeft.x(), number.replace(',', '.').toDouble(), length});
+        labels.push_back({text->TopLeft.X, number.replace(',', '.').toDouble(), length});
     }
     return labels;
 }

@@ -5,10 +5,10 @@
 #include "format/number_text.h"
 #include "layers/coordinates.h"
 #include "pass/drawing_pass.h"
-#include "pass/pass_worker.h"
 #include "pass/plot_scale.h"
 #include "pass/point_table.h"
 #include "pass_rendering.h"
+#include "qtgraph/pass_worker.h"
 
 #include <QString>
 #include <algorithm>
@@ -132,12 +132,11 @@ TEST(PointTable, TheTangentsSlopeIsTheReadoutsAtA) {
         ResetEvaluatorState();
         const TPicturePass pass = RenderPicture(inputs);
         const TPointRow row = RowAt(c.formula, AbscissaOfTrack(c.trackPos1), inputs.ScaleFactor);
-        const QString readout =
-            QString::fromStdString("Anstieg der Tangente = " + FormatFixed(1, 2, row.TangentSlope));
+        const std::string readout = "Anstieg der Tangente = " + FormatFixed(1, 2, row.TangentSlope);
         EXPECT_TRUE(std::ranges::any_of(pass.picture.Steps, [&](const TDrawStep& step) {
             const auto* text = std::get_if<TText>(&step);
             return text != nullptr && text->Text == readout;
-        })) << readout.toStdString();
+        })) << readout;
     }
 }
 

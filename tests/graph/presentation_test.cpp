@@ -1,7 +1,7 @@
 // The plot for a projector: lines as wide as asked, marks and texts larger, drawn by the
 // painter; with presentation off the picture is the design's, step for step.
 #include "pass_rendering.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -71,11 +71,11 @@ TLook LookOf(const TPlotPicture& picture) {
         if (const auto* ellipse = std::get_if<TEllipse>(&step))
             look.MarkerWidth = ellipse->Box.Right - ellipse->Box.Left;
         if (const auto* font = std::get_if<TSetFont>(&step)) {
-            look.FontPixels = font->Font.pixelSize();
-            look.Bold = font->Font.bold();
+            look.FontPixels = font->Font.PixelSize;
+            look.Bold = font->Font.Bold;
         }
-        if (const auto* text = std::get_if<TText>(&step); text && text->TopLeft.x() == 10)
-            look.TextRows.push_back(text->TopLeft.y());
+        if (const auto* text = std::get_if<TText>(&step); text && text->TopLeft.X == 10)
+            look.TextRows.push_back(text->TopLeft.Y);
     }
     return look;
 }

@@ -1,4 +1,4 @@
-#include "picture/text_encoding.h"
+#include "qtgraph/text_encoding.h"
 #include "result_texts.h"
 
 #include <gtest/gtest.h>

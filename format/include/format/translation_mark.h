@@ -7,3 +7,14 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
+
+// A text with the comment that tells translators which of two like texts it is.
+struct TCommentedText {
+    const char* Text;
+    const char* Comment;
+};
+
+#ifndef QT_TRANSLATE_NOOP3
+#define QT_TRANSLATE_NOOP3(context, text, comment)                                                 \
+    { text, comment }
+#endif

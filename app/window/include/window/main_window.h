@@ -4,7 +4,7 @@
 
 #include "layers/pass_inputs.h"
 #include "lesson/lesson.h"
-#include "pass/pass_worker.h"
+#include "qtgraph/pass_worker.h"
 #include "script/run_state.h"
 #include "window/pass_mailbox.h"
 

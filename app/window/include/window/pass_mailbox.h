@@ -3,7 +3,7 @@
 // a lock of our own, and the queued call that follows only says that one is there: Qt's own
 // locks are invisible to ThreadSanitizer, ours are not.
 
-#include "pass/pass_worker.h"
+#include "qtgraph/pass_worker.h"
 
 #include <deque>
 #include <mutex>

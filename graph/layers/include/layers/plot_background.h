@@ -4,13 +4,11 @@
 
 #include "layers/plot_context.h"
 
-#include <QFont>
-
 // White bitmap, pen black and solid, brush white.
 void ClearCanvas(TPlotContext& context);
 
 // Verdana, 10 points, regular.
-QFont PlotFont();
+TPlotFont PlotFont();
 
 void DrawGrid(TPlotContext& context);
 void DrawGraphPaper(TPlotContext& context);

@@ -5,6 +5,7 @@
 #include "expr/sample_failures.h"
 #include "layers/pass_inputs.h"
 #include "picture/picture_recorder.h"
+#include "picture/text_metrics.h"
 
 #include <atomic>
 
@@ -12,6 +13,7 @@ struct TPassSamples;
 
 struct TPlotContext {
     TPictureRecorder& Canvas;
+    const TTextMetrics& Metrics; // of the platform the picture is shown on
     const TPassInputs& Inputs;
     TPassPlacement& Placement;              // what the pass gives back of where it drew
     const TFormulaEvaluator& Evaluate;      // A and B, always evaluated

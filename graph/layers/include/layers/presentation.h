@@ -4,8 +4,7 @@
 // so that the plot stays exactly as designed.
 
 #include "layers/pass_inputs.h"
-
-#include <QFont>
+#include "picture/plot_values.h"
 
 // The graph, the curvature and the extras' curves: 3 pixels wide.
 int CurveWidth(const TPassInputs& inputs);
@@ -17,4 +16,4 @@ int StraightLineWidth(const TPassInputs& inputs);
 int Enlarged(const TPassInputs& inputs, int pixels);
 
 // The plot's font: Verdana of 13 pixels, or 20 and bold.
-QFont PlotFont(const TPassInputs& inputs);
+TPlotFont PlotFont(const TPassInputs& inputs);

@@ -6,6 +6,7 @@
 
 #include "layers/pass_inputs.h"
 #include "picture/plot_picture.h"
+#include "picture/text_metrics.h"
 
 #include <atomic>
 
@@ -13,7 +14,21 @@
 // thread: at its next column, and its costly evaluation steps at once. It then returns false
 // and leaves the evaluator's state as it found it; the picture and `placement` are unfinished.
 // Where the pass put the plot, A and B goes to `placement`; what the extras find to `report`,
-// when given.
+// when given. Texts are measured as `metrics` says, the platform's on which it is shown.
 bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs,
                              TPassPlacement& placement, const std::atomic<bool>& cancel,
-                             TPassReport* report = nullptr);
+                             const TTextMetrics& metrics, TPassReport* report = nullptr);
+
+// The picture of a whole pass with EvaluateFormula, and where it put the plot, A and B.
+TPassPlacement DarstellungxPicture(TPlotPicture& picture, const TPassInputs& inputs,
+                                   const TTextMetrics& metrics);
+
+// The same pass with another source of formula values and the sampling of the curves chosen
+// by the caller, as the tests and benchmarks compare; ReuseValues is only sound for a formula
+// without side effects.
+TPassPlacement DarstellungxPicture(TPlotPicture& picture, const TPassInputs& inputs,
+                                   const TTextMetrics& metrics, const TFormulaEvaluator& evaluate,
+                                   TSampling sampling);
+
+// The curves reuse values unless the formula may have side effects.
+TSampling SamplingFor(std::string_view formula);

@@ -4,6 +4,7 @@
 #include "picture/plot_picture.h"
 
 #include <span>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -11,18 +12,18 @@ class TPictureRecorder {
   public:
     explicit TPictureRecorder(TPlotPicture& picture) : picture_(picture) {}
 
-    void SetPen(QColor color, TPenStyle style = TPenStyle::Solid, int width = 1) {
+    void SetPen(TColour color, TPenStyle style = TPenStyle::Solid, int width = 1) {
         Add(TSetPen{color, style, width});
     }
-    void SetBrush(QColor color) { Add(TSetBrush{color}); }
+    void SetBrush(TColour color) { Add(TSetBrush{color}); }
     void ClearBrush() { Add(TSetBrush{}); }
-    void SetFont(const QFont& font) { Add(TSetFont{font}); }
+    void SetFont(TPlotFont font) { Add(TSetFont{font}); }
 
-    void MoveTo(QPoint point) { Add(TMoveTo{point}); }
+    void MoveTo(TPoint point) { Add(TMoveTo{point}); }
     // Draws from the pen position to `point` without painting `point` itself.
-    void LineTo(QPoint point) { Add(TLineTo{point}); }
+    void LineTo(TPoint point) { Add(TLineTo{point}); }
     void Curve(TCurve curve) { Add(std::move(curve)); }
-    void Polyline(std::vector<QPointF> points) { Add(TPolyline{std::move(points)}); }
+    void Polyline(std::vector<TPointF> points) { Add(TPolyline{std::move(points)}); }
     void VerticalLines(std::span<const int> columns, int fromRow, int toRow) {
         Add(TVerticalLines{{columns.begin(), columns.end()}, fromRow, toRow});
     }
@@ -33,11 +34,11 @@ class TPictureRecorder {
     void Ellipse(int left, int top, int right, int bottom) {
         Add(TEllipse{{left, top, right, bottom}});
     }
-    void Polygon(std::span<const QPoint> corners) {
+    void Polygon(std::span<const TPoint> corners) {
         Add(TPolygon{{corners.begin(), corners.end()}});
     }
-    void TextOut(QPoint topLeft, const QString& text, QColor colour = Qt::black) {
-        Add(TText{topLeft, text, colour});
+    void TextOut(TPoint topLeft, std::string text, TColour colour = Black) {
+        Add(TText{topLeft, std::move(text), colour});
     }
 
   private:

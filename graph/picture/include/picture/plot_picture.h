@@ -1,50 +1,48 @@
 #pragma once
 // What a drawing pass draws, as a plain description: the steps in the order the pass takes
 // them, in the plot's pixels. One back end rasterises it to the exact pixels of the window's
-// bitmap, another paints it with QPainter on any device, at any scale.
+// bitmap, another paints it with QPainter on any device, at any scale, a third on a browser's
+// canvas. Plain values only, so that it builds wherever C++ does.
 
-#include <QColor>
-#include <QFont>
-#include <QPoint>
-#include <QPointF>
-#include <QSize>
-#include <QString>
+#include "picture/plot_values.h"
+
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
 enum class TPenStyle : std::uint8_t { Solid, Dotted };
 
 struct TSetPen {
-    QColor Color;
+    TColour Color;
     TPenStyle Style = TPenStyle::Solid;
     int Width = 1; // in pixels; only the painter draws lines wider than one
 };
 
 // No colour: a clear brush, which fills nothing and lets texts stand on what lies beneath.
 struct TSetBrush {
-    std::optional<QColor> Color;
+    std::optional<TColour> Color;
 };
 
 struct TSetFont {
-    QFont Font;
+    TPlotFont Font;
 };
 
 struct TMoveTo {
-    QPoint Point;
+    TPoint Point;
 };
 
 // A line from the pen position to `Point`, without `Point` itself.
 struct TLineTo {
-    QPoint Point;
+    TPoint Point;
 };
 
 // One sample of a curve: its pixel, the row before rounding (for drawing at other scales;
 // unlimited, and infinite where the value is), and whether the pen draws a line to it or
 // only moves there.
 struct TCurveSample {
-    QPoint Point;
+    TPoint Point;
     double ExactRow = 0;
     bool Drawn = false;
 };
@@ -57,7 +55,7 @@ struct TCurve {
 // Lines through points that need not lie on pixels: a move to the first, a line to each next
 // one, each point rounded to its pixel.
 struct TPolyline {
-    std::vector<QPointF> Points;
+    std::vector<TPointF> Points;
 };
 
 // Lines from (column, FromRow) to (column, ToRow) for each column, as one MoveTo and LineTo
@@ -86,21 +84,21 @@ struct TEllipse {
 };
 
 struct TPolygon {
-    std::vector<QPoint> Corners;
+    std::vector<TPoint> Corners;
 };
 
 // Text with its top-left corner at `TopLeft`, on the brush colour unless it is clear.
 struct TText {
-    QPoint TopLeft;
-    QString Text;
-    QColor Colour = Qt::black;
+    TPoint TopLeft;
+    std::string Text; // UTF-8
+    TColour Colour = Black;
 };
 
 using TDrawStep = std::variant<TSetPen, TSetBrush, TSetFont, TMoveTo, TLineTo, TCurve, TPolyline,
                                TVerticalLines, TRectangle, TEllipse, TPolygon, TText>;
 
 struct TPlotPicture {
-    QSize Size; // of the plot, in pixels
+    TSize Size; // of the plot, in pixels
     std::vector<TDrawStep> Steps;
     // Drawn by the painter even at the plot's own size: for pens wider than a pixel, which the
     // exact pixels of the design do not know.

@@ -1,7 +1,8 @@
-#include "picture/picture_files.h"
+#include "qtgraph/picture_files.h"
 
 #include "format/quoted_text.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
+#include "qtgraph/qt_values.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -40,7 +41,8 @@ QString XmlText(const QString& text) {
 // The picture with every text as XML may hold it.
 TPlotPicture WithXmlTexts(TPlotPicture picture) {
     for (TDrawStep& step : picture.Steps)
-        if (auto* text = std::get_if<TText>(&step)) text->Text = XmlText(text->Text);
+        if (auto* text = std::get_if<TText>(&step))
+            text->Text = XmlText(QString::fromStdString(text->Text)).toStdString();
     return picture;
 }
 
@@ -48,8 +50,8 @@ bool WriteSvg(const TPlotPicture& shown, QIODevice& device) {
     const TPlotPicture picture = WithXmlTexts(shown);
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
-    generator.setSize(picture.Size);
-    generator.setViewBox(QRect(QPoint(0, 0), picture.Size));
+    generator.setSize(ToQSize(picture.Size));
+    generator.setViewBox(QRect(QPoint(0, 0), ToQSize(picture.Size)));
     generator.setResolution(PixelsPerInch);
     generator.setTitle(QStringLiteral("Vellorind"));
     QPainter painter;
@@ -62,7 +64,8 @@ bool WriteSvg(const TPlotPicture& shown, QIODevice& device) {
 bool WritePdf(const TPlotPicture& picture, QIODevice& device) {
     QPdfWriter writer(&device);
     writer.setResolution(PixelsPerInch);
-    writer.setPageSize(QPageSize(QSizeF(picture.Size) * 72.0 / PixelsPerInch, QPageSize::Point));
+    writer.setPageSize(
+        QPageSize(QSizeF(ToQSize(picture.Size)) * 72.0 / PixelsPerInch, QPageSize::Point));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setCreator(QStringLiteral("Vellorind"));
     QPainter painter;

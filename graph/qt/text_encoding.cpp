@@ -1,4 +1,4 @@
-#include "picture/text_encoding.h"
+#include "qtgraph/text_encoding.h"
 
 #include "format/windows1252.h"
 

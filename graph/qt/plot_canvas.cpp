@@ -211,8 +211,9 @@ void PlotCanvas::LineTo(QPoint point) {
 void PlotCanvas::Curve(std::span<const TCurveSample> samples) {
     PaintBackground();
     for (const TCurveSample& sample : samples) {
-        if (sample.Drawn) PaintLine(penPosition_, sample.Point);
-        penPosition_ = sample.Point;
+        const QPoint point = ToQPoint(sample.Point);
+        if (sample.Drawn) PaintLine(penPosition_, point);
+        penPosition_ = point;
     }
 }
 

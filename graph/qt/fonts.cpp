@@ -1,4 +1,6 @@
-#include "picture/fonts.h"
+#include "qtgraph/fonts.h"
+
+#include "qtgraph/qt_values.h"
 
 #include <QStringList>
 
@@ -10,4 +12,8 @@ QFont VerdanaFont(int pixelSize, bool bold, bool italic) {
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QFont ToQFont(const TPlotFont& font) {
+    return VerdanaFont(font.PixelSize, font.Bold, font.Italic);
 }

@@ -1,4 +1,5 @@
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
+#include "qtgraph/qt_values.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -34,7 +35,7 @@ class TPicturePainter {
 
     void operator()(const TSetPen& step) {
         Flush();
-        pen_ = QPen(step.Color, step.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        pen_ = QPen(ToQColor(step.Color), step.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         if (step.Style == TPenStyle::Dotted) {
             pen_.setCapStyle(Qt::FlatCap);
             pen_.setDashPattern({1.0, 1.0});
@@ -42,20 +43,21 @@ class TPicturePainter {
     }
     void operator()(const TSetBrush& step) {
         Flush();
-        brush_ = step.Color;
+        brush_.reset();
+        if (step.Color) brush_ = ToQColor(*step.Color);
     }
     void operator()(const TSetFont& step) {
         Flush();
-        font_ = step.Font;
+        font_ = ToQFont(step.Font);
     }
     void operator()(const TMoveTo& step) {
         Flush();
-        path_ = QPainterPath(Centre(step.Point));
+        path_ = QPainterPath(Centre(ToQPoint(step.Point)));
     }
-    void operator()(const TLineTo& step) { path_.lineTo(Centre(step.Point)); }
+    void operator()(const TLineTo& step) { path_.lineTo(Centre(ToQPoint(step.Point))); }
     void operator()(const TCurve& step) {
         for (const TCurveSample& sample : step.Samples) {
-            const QPointF at = Centre(QPointF(sample.Point.x(), Limited(sample.ExactRow)));
+            const QPointF at = Centre(QPointF(sample.Point.X, Limited(sample.ExactRow)));
             if (sample.Drawn) {
                 path_.lineTo(at);
             } else {
@@ -68,7 +70,7 @@ class TPicturePainter {
         Flush();
         for (std::size_t i = 0; i < step.Points.size(); ++i) {
             const QPointF at =
-                Centre(QPointF(Limited(step.Points[i].x()), Limited(step.Points[i].y())));
+                Centre(QPointF(Limited(step.Points[i].X), Limited(step.Points[i].Y)));
             if (i == 0) {
                 path_ = QPainterPath(at);
             } else {
@@ -102,8 +104,8 @@ class TPicturePainter {
     void operator()(const TPolygon& step) {
         Flush();
         QPolygonF corners;
-        for (const QPoint corner : step.Corners)
-            corners << Centre(corner);
+        for (const TPoint corner : step.Corners)
+            corners << Centre(ToQPoint(corner));
         painter_.setPen(SolidPen());
         painter_.setBrush(brush_ ? QBrush(*brush_) : QBrush(Qt::NoBrush));
         painter_.drawPolygon(corners);
@@ -111,14 +113,15 @@ class TPicturePainter {
     void operator()(const TText& step) {
         Flush();
         const QFontMetricsF metrics(font_);
-        const QPointF topLeft(step.TopLeft);
+        const QPointF topLeft(ToQPoint(step.TopLeft));
+        const QString text = QString::fromStdString(step.Text);
         if (brush_)
             painter_.fillRect(
-                QRectF(topLeft, QSizeF(metrics.horizontalAdvance(step.Text), metrics.height())),
+                QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height())),
                 *brush_);
         painter_.setFont(font_);
-        painter_.setPen(step.Colour);
-        painter_.drawText(topLeft + QPointF(0, metrics.ascent()), step.Text);
+        painter_.setPen(ToQColor(step.Colour));
+        painter_.drawText(topLeft + QPointF(0, metrics.ascent()), text);
     }
 
     void Flush() {
@@ -143,14 +146,14 @@ class TPicturePainter {
 } // namespace
 
 QImage PictureImage(const TPlotPicture& picture, double scale) {
-    if (picture.Size.isEmpty()) return {};
+    if (picture.Size.IsEmpty()) return {};
     if (scale == 1 && !picture.PainterOnly) {
-        QImage image(picture.Size, QImage::Format_RGB32);
+        QImage image(ToQSize(picture.Size), QImage::Format_RGB32);
         if (image.isNull()) return image;
         RasterisePicture(picture, image);
         return image;
     }
-    QImage image((QSizeF(picture.Size) * scale).toSize(), QImage::Format_RGB32);
+    QImage image((QSizeF(ToQSize(picture.Size)) * scale).toSize(), QImage::Format_RGB32);
     if (image.isNull()) return image; // no memory for it: nothing to paint on
     image.fill(Qt::white);
     image.setDevicePixelRatio(scale);
@@ -161,7 +164,7 @@ QImage PictureImage(const TPlotPicture& picture, double scale) {
 
 void PaintPicture(const TPlotPicture& picture, QPainter& painter) {
     painter.save();
-    painter.setClipRect(QRect(QPoint(0, 0), picture.Size), Qt::IntersectClip);
+    painter.setClipRect(QRect(QPoint(0, 0), ToQSize(picture.Size)), Qt::IntersectClip);
     TPicturePainter steps(painter);
     for (const TDrawStep& step : picture.Steps)
         std::visit(steps, step);

@@ -8,6 +8,7 @@
 // right after it are painted in the same sweep over the rows.
 
 #include "picture/plot_picture.h"
+#include "qtgraph/qt_values.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,8 @@
-#include "pass/pass_worker.h"
+#include "qtgraph/pass_worker.h"
 
 #include "pass/drawing_pass.h"
-#include "picture/picture_painting.h"
+#include "qtgraph/picture_painting.h"
+#include "qtgraph/qt_text_metrics.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void TPassWorker::Run() {
     while (std::optional<TPassRequest> request = NextRequest()) {
         TPassResult result{.Serial = request->Serial};
         if (!DarstellungxCancellable(result.Picture, request->Inputs, result.Placement, cancel_,
-                                     &result.Report))
+                                     QtTextMetrics(), &result.Report))
             continue;
         result.Bitmap = PictureImage(result.Picture, request->Scale);
         std::optional<std::vector<TPointRow>> rows = TableRows(*request, cancel_);
