@@ -2,6 +2,7 @@
 // desktop's QPainter back end paints the same inputs, drags A with the mouse and a finger, shows
 // a bad formula's diagnosis, and speaks English to an English browser.
 //   VELLORIND_PAGE=build-web/web/vellorind.html VELLORIND_DESKTOP=build-b/app/vellorind \
+//   VELLORIND_PAINTER=build-b/tests/web/vellorind-painter-reference \
 //   VELLORIND_EVAL=build-b/tools/vellorind-eval node --test tests/web/page_test.mjs
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -17,6 +18,7 @@ import { ReadPng } from './png.mjs';
 const pageFile = resolve(process.env.VELLORIND_PAGE ?? 'build-web/web/vellorind.html');
 const pageUrl = pathToFileURL(pageFile).href;
 const desktop = process.env.VELLORIND_DESKTOP ?? 'build-b/app/vellorind';
+const painter = process.env.VELLORIND_PAINTER ?? 'build-b/tests/web/vellorind-painter-reference';
 const evaluator = process.env.VELLORIND_EVAL ?? 'build-b/tools/vellorind-eval';
 const desktopEnvironment = { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8' };
 
@@ -56,14 +58,18 @@ function Comparison(page, reference, textBoxes, pixelRatio) {
   const texts = textBoxes.map((box) => ({ box, page: ink(page, box), desktop: ink(reference, box) }));
   return { share: differing / (width * height), texts };
 }
-// The desktop's picture of the same inputs; at a pixel ratio above 1 `--render` paints with
-// QPainter, antialiased, as the page's canvas does (at 1 it gives the design's exact pixels).
+// The desktop's picture of the same inputs with QPainter, antialiased, as the page's canvas
+// paints: `--render` at a pixel ratio above 1, and at 1, where --render gives the design's
+// exact pixels, the painter reference built for these tests.
 const references = mkdtempSync(join(tmpdir(), 'vellorind-references-'));
 let nextReference = 0;
 function DesktopPicture(args, pixelRatio) {
   const file = join(references, `${nextReference++}.png`);
-  execFileSync(desktop, ['--render', file, '--scale', String(pixelRatio), ...args],
-    { env: desktopEnvironment });
+  if (pixelRatio === 1)
+    execFileSync(painter, ['--render', file, ...args], { env: desktopEnvironment });
+  else
+    execFileSync(desktop, ['--render', file, '--scale', String(pixelRatio), ...args],
+      { env: desktopEnvironment });
   return ReadPng(file);
 }
 
@@ -95,11 +101,11 @@ async function SetSwitches(browser, shown) {
 
 after(() => rmSync(references, { recursive: true, force: true }));
 
-describe('the page in German', () => {
+for (const pixelRatio of [1, 2]) describe(`the page in German at a pixel ratio of ${pixelRatio}`, () => {
   let browser;
   before(async () => {
     browser = await TBrowser.launch();
-    await browser.open(pageUrl, { pixelRatio: 2 });
+    await browser.open(pageUrl, { pixelRatio });
   });
   after(() => browser.close());
 
@@ -107,11 +113,11 @@ describe('the page in German', () => {
     assert.deepEqual(browser.errors, []);
     const size = await browser.evaluate(`(() => { const c = document.getElementById('plot');
       return [c.clientWidth, c.clientHeight, c.width, c.height]; })()`);
-    assert.deepEqual(size, [826, 672, 1652, 1344]);
+    assert.deepEqual(size, [826, 672, 826 * pixelRatio, 672 * pixelRatio]);
   });
 
   it('paints the default formula as the desktop does', async () => {
-    await AssertPaintedAsDesktop(browser, [], 2);
+    await AssertPaintedAsDesktop(browser, [], pixelRatio);
   });
 
   it('draws a typed formula on Return, upper-cased as typed', async () => {
@@ -121,11 +127,14 @@ describe('the page in German', () => {
     assert.equal(await browser.passes(), before, 'typing alone draws nothing');
     await browser.press('Enter');
     assert.equal(await browser.passes(), before + 1);
-    await AssertPaintedAsDesktop(browser, ['--formula', 'X^2-1'], 2);
+    await AssertPaintedAsDesktop(browser, ['--formula', 'X^2-1'], pixelRatio);
   });
 
-  // The check boxes of the panel and the extras, by the names --show knows them.
-  const switchCases = [
+  // The check boxes of the panel and the extras, by the names --show knows them. Only at a
+  // pixel ratio of 2: at 1 QPainter draws the tangent and the normal, lines one pixel wide, with
+  // a thin-line stroker of its own that puts them up to half a pixel off where the canvas (and
+  // QPainter at any larger scale) puts them, as far apart as a line left out.
+  const switchCases = pixelRatio === 1 ? [] : [
     { shown: ['curvature', 'results', 'tangent'], position: 40 },
     { shown: ['fullcurvature', 'tangent'], position: -75 },
     { shown: ['curvature', 'circle', 'normal', 'inflections'], position: 110 },
@@ -137,7 +146,7 @@ describe('the page in German', () => {
       await SetPosition(browser, position);
       await SetSwitches(browser, shown);
       await AssertPaintedAsDesktop(browser,
-        ['--formula', 'X^3/4-X', '--position', String(position), '--show', shown.join(',')], 2);
+        ['--formula', 'X^3/4-X', '--position', String(position), '--show', shown.join(',')], pixelRatio);
     });
   }
 
@@ -158,7 +167,7 @@ describe('the page in German', () => {
     assert.equal(box.faulty, true);
     assert.equal(box.border, 'rgb(255, 0, 0)');
     assert.equal(box.title, expected);
-    await AssertPaintedAsDesktop(browser, ['--formula', 'X*SIN('], 2);
+    await AssertPaintedAsDesktop(browser, ['--formula', 'X*SIN('], pixelRatio);
     await browser.typeInto('#formula', 'X*SIN(X)');
     await browser.press('Enter');
     assert.equal(await browser.evaluate('document.getElementById("formula").title'), '');
