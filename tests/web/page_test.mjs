@@ -198,6 +198,22 @@ for (const pixelRatio of [1, 2]) describe(`the page in German at a pixel ratio o
     });
   }
 
+  // Step by step from two steps before the right end: it turns there, as the desktop's does.
+  it('animates A to the end and back', async () => {
+    await SetPosition(browser, 498);
+    await browser.evaluate(`(() => {
+      window.shownLabels = [];
+      new MutationObserver(() => window.shownLabels.push(
+        document.getElementById('position-value').textContent))
+        .observe(document.getElementById('position-value'), { childList: true });
+      document.getElementById('animate').click(); })()`);
+    assert.equal(await browser.evaluate('document.getElementById("animate").textContent'), 'Stopp');
+    await browser.waitFor('window.shownLabels.length >= 4');
+    await browser.evaluate('document.getElementById("animate").click()');
+    assert.equal(await browser.evaluate('document.getElementById("animate").textContent'), 'Simulation');
+    assert.deepEqual((await browser.evaluate('window.shownLabels')).slice(0, 4), ['9,98', '10', '9,98', '9,96']);
+  });
+
   it('has logged no error on the way', () => {
     assert.deepEqual(browser.errors, []);
   });
