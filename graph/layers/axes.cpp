@@ -50,7 +50,7 @@ void DrawArrow(TPlotContext& context, int x1, int y1, int x2, int y2) {
     canvas.LineTo({x2, y2});
     if (x1 == x2 && y1 == y2) return;
     const double theta = ArrowDirection(x1, y1, x2, y2);
-    const TPoint tip(x2, y2);
+    const TPoint tip{x2, y2};
     const std::array<TPoint, 3> head = {Wing(theta - WingAngle, x1 > x2, tip), tip,
                                         Wing(theta + WingAngle, x1 > x2, tip)};
     canvas.SetBrush(Black);

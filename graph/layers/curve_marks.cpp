@@ -120,7 +120,7 @@ void DrawCurveMarks(TPlotContext& context, const TCurveAnalysis& analysis) {
         const TSampleRow row = context.Map.Sample(mark.F, context.H);
         if (!row.defined || !(std::fabs(position) < PixelLimit)) continue;
         const long column = std::lround(position);
-        const TPoint at(static_cast<int>(column), row.row);
+        const TPoint at{static_cast<int>(column), row.row};
         DrawSymbol(context, mark, at);
         letters.Write(mark, at);
         Report(context, mark);

@@ -4,9 +4,9 @@
 #include "expr/fktint.h"
 #include "expr/sample_failures.h"
 #include "layers/coordinates.h"
+#include "portable/portable.h"
 #include "state_read.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -58,8 +58,8 @@ struct TKeptRows {
     std::vector<TPointRow> Rows;
 
     bool Holds(std::size_t index, double x) const {
-        return index < Rows.size() &&
-               std::bit_cast<std::uint64_t>(Rows[index].X) == std::bit_cast<std::uint64_t>(x);
+        return index < Rows.size() && portable::bit_cast<std::uint64_t>(Rows[index].X) ==
+                                          portable::bit_cast<std::uint64_t>(x);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "sample_memo.h"
 
 #include "layers/coordinates.h"
+#include "portable/portable.h"
 
 #include <algorithm>
-#include <bit>
 
 TSampleMemo::TSampleMemo(const TFormulaEvaluator& evaluate, const TPlotMapping& map, int first,
                          int last)
@@ -25,7 +25,7 @@ double TSampleMemo::operator()(std::string_view formula, double x) {
     std::uint8_t* count = nullptr;
     TEntry* const entries = Column(x, count);
     if (entries == nullptr) return evaluate_(formula, x);
-    const auto key = std::bit_cast<std::uint64_t>(x);
+    const auto key = portable::bit_cast<std::uint64_t>(x);
     for (int i = 0; i < *count; ++i) {
         if (entries[i].key != key) continue;
         EvaluatorState.EvalStatus = entries[i].status;
@@ -39,7 +39,7 @@ double TSampleMemo::operator()(std::string_view formula, double x) {
 void TSampleMemo::Keep(double x, double value, TEvalStatus status) {
     std::uint8_t* count = nullptr;
     TEntry* const entries = Column(x, count);
-    const auto key = std::bit_cast<std::uint64_t>(x);
+    const auto key = portable::bit_cast<std::uint64_t>(x);
     if (entries == nullptr || *count == EntriesPerColumn) return;
     for (int i = 0; i < *count; ++i)
         if (entries[i].key == key) return;
