@@ -4,6 +4,7 @@
 #   scripts/web.sh        build
 #   scripts/web.sh test   build, build the native programs the tests compare against into
 #                         build-web-native/, and run every web test
+#   scripts/web.sh bench  build, and time the page's pass in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,7 @@ export NODE_PATH=/usr/share/nodejs
 web_tests=(
     tests/web/evaluator_differential.sh
     tests/web/number_texts.sh
+    tests/web/page_test.sh
 )
 
 build_web() {
@@ -26,7 +28,8 @@ build_web() {
 build_native() {
     scripts/setup.sh test
     cmake -S . -B build-web-native -DVELLORIND_BUILD_TESTS=ON
-    cmake --build build-web-native -j "$(nproc)" --target vellorind-eval web_evaluator_corpus
+    cmake --build build-web-native -j "$(nproc)" --target vellorind-eval web_evaluator_corpus \
+        vellorind vellorind_painter_reference
 }
 
 run_tests() {
@@ -51,14 +54,19 @@ case "${1:-}" in
 "")
     build_web
     echo "Built into $PWD/build-web (node build-web/tools/vellorind-eval.js --help)"
+    echo "The page: $PWD/build-web/web/vellorind.html"
     ;;
 test)
     build_web
     build_native
     run_tests
     ;;
+bench)
+    build_web
+    node bench/web/page_bench.mjs build-web/web/vellorind.html
+    ;;
 *)
-    echo "usage: scripts/web.sh [test]" >&2
+    echo "usage: scripts/web.sh [test|bench]" >&2
     exit 2
     ;;
 esac
