@@ -2,8 +2,8 @@
 # Vellorind in the browser: installs what is missing, builds the WebAssembly targets with
 # Debian's emscripten into build-web/ and prints the folder to open.
 #   scripts/web.sh        build
-#   scripts/web.sh test   build, build the native programs the tests compare against into
-#                         build-web-native/, and run every web test
+#   scripts/web.sh test   build, build the native programs the tests compare against in the
+#                         desktop's build/ (as scripts/test.sh leaves it), and run every web test
 #   scripts/web.sh bench  build, and time the page's pass in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +11,8 @@ cd "$(dirname "$0")/.."
 # Debian's emscripten finds its JavaScript modules (acorn) only through this.
 export NODE_PATH=/usr/share/nodejs
 
-# The web tests: each is run as `TEST build-web build-web-native` and fails with a nonzero
-# exit status. Add one with a line.
+# The web tests: each is run as `TEST build-web build` and fails with a nonzero exit status.
+# Add one with a line.
 web_tests=(
     tests/web/evaluator_differential.sh
     tests/web/number_texts.sh
@@ -27,8 +27,8 @@ build_web() {
 
 build_native() {
     scripts/setup.sh test
-    cmake -S . -B build-web-native -DVELLORIND_BUILD_TESTS=ON
-    cmake --build build-web-native -j "$(nproc)" --target vellorind-eval web_evaluator_corpus \
+    cmake -S . -B build -DVELLORIND_BUILD_TESTS=ON
+    cmake --build build -j "$(nproc)" --target vellorind-eval web_evaluator_corpus \
         vellorind vellorind_painter_reference
 }
 
@@ -36,7 +36,7 @@ run_tests() {
     local failed=()
     for test in "${web_tests[@]}"; do
         echo "== $test"
-        if "$test" build-web build-web-native; then
+        if "$test" build-web build; then
             echo "passed: $test"
         else
             echo "FAILED: $test"

@@ -7,7 +7,7 @@
 #   the first formula, the run's start (node and the module's compilation, or the process)
 #   measured apart and taken off.
 #   bench/web/eval_speed.sh WEB_BUILD NATIVE_BUILD [FORMULA...]
-# scripts/web.sh test builds both (build-web, build-web-native).
+# scripts/web.sh test builds both (build-web, build).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 web=$1
