@@ -6,6 +6,7 @@
 #include "format/number_text.h"
 #include "format/pixel_clamp.h"
 #include "format/utf8_decoding.h"
+#include "format/utf8_text.h"
 #include "format/windows1252.h"
 #include "layers/translated_text.h"
 #include "page_language.h"
@@ -51,28 +52,14 @@ std::u16string Utf16Units(const std::string& utf8) {
     return units;
 }
 
-std::string Utf8(const std::u16string& units) {
+std::string Utf8FromUnits(const std::u16string& units) {
     std::string utf8;
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t c = units[i];
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
             units[i + 1] < 0xE000)
             c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (c >> 18));
-            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        utf8 += Utf8(c);
     }
     return utf8;
 }
@@ -89,7 +76,7 @@ std::u16string UpperCasedUnits(std::u16string units) {
 
 // The formula box upper-cases as it is typed into, as the desktop's does.
 std::string UpperCased(const std::string& text) {
-    return Utf8(UpperCasedUnits(Utf16Units(text)));
+    return Utf8FromUnits(UpperCasedUnits(Utf16Units(text)));
 }
 
 // What a pass reads of the box: its Windows-1252 bytes, and the characters as typed.
