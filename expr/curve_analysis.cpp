@@ -66,19 +66,20 @@ bool InflectionAt(TJetSampler& sampler, const TJetPoint& at, TBreakKind kind, co
                   const TJetPoint& right) {
     if (kind == TBreakKind::SecondDerivative)
         return SecondDerivativeSign(left.Jet) * SecondDerivativeSign(right.Jet) < 0;
-    if (SecondDerivativeSign(at.Jet) != 0) return false;
+    if (SecondDerivativeSignAt(sampler, at) != 0) return false;
     const double probe = InflectionProbe * std::max(1.0, std::fabs(at.X));
     const TJetPoint before = sampler.At(at.X - probe);
     const TJetPoint after = sampler.At(at.X + probe);
     return before.Defined && after.Defined &&
-           SecondDerivativeSign(before.Jet) * SecondDerivativeSign(after.Jet) < 0;
+           SecondDerivativeSignAt(sampler, before) * SecondDerivativeSignAt(sampler, after) < 0;
 }
 
 } // namespace
 
 std::string_view FindingKindName(TFindingKind kind) {
-    constexpr std::array<std::string_view, 7> names = {
-        "inflection", "vertex", "pole", "jump", "kink", "undefined-from", "undefined-to"};
+    constexpr std::array<std::string_view, 8> names = {"inflection",     "vertex",      "pole",
+                                                       "jump",           "kink",        "vertical",
+                                                       "undefined-from", "undefined-to"};
     return names[static_cast<std::size_t>(kind)];
 }
 

@@ -47,11 +47,28 @@ inline std::uint64_t BitsChoice(double v) {
     return portable::bit_cast<std::uint64_t>(v);
 }
 
+// Moves v by about a unit in its last place in a direction drawn from `state`: what another
+// rounding could have given.
+inline double JitteredReal(double v, std::uint64_t& state) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double unit = (state >> 63) != 0 ? 0x1p-52 : -0x1p-52;
+    return v + unit * v;
+}
+
+inline void JitterValue(TJetValue& v, std::uint64_t& state) {
+    v.F = JitteredReal(v.F, state);
+    v.D.D1 = JitteredReal(v.D.D1, state);
+    v.D.D2 = JitteredReal(v.D.D2, state);
+    v.D.D3 = JitteredReal(v.D.D3, state);
+}
+
 struct TJetContext {
     TJetValue P; // ParamP as ';' last set it, with its derivatives
     std::uint64_t Piece = 0;
     bool Declined = false; // MCARLO was drawn
     int AuxNesting = 0;    // F1-F5 running inside each other
+    // Not 0: each step's result is jittered, and this is the state of the draw.
+    std::uint64_t Jitter = 0;
 
     // Mixes one discrete choice into the piece key; the order of the choices counts.
     void Mix(std::uint64_t choice) {

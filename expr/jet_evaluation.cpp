@@ -14,7 +14,9 @@
 
 namespace {
 
-// The program from `step` on, with `top` the free end of a stack deep enough for it.
+// The program from `step` on, with `top` the free end of a stack deep enough for it; with
+// `Jittered`, every step's result jittered as the context draws it.
+template <bool Jittered>
 TJetValue ExecuteJetProgram(const TInstruction* step, const TJetValue& x, TJetContext& context,
                             TJetValue* top) {
     TJetValue value = Constant(0);
@@ -75,19 +77,27 @@ TJetValue ExecuteJetProgram(const TInstruction* step, const TJetValue& x, TJetCo
         case TOpcode::End: return value;
         default: __builtin_unreachable(); // the recorder writes no other opcode
         }
+        if constexpr (Jittered) JitterValue(value, context.Jitter);
     }
+}
+
+TJetValue Execute(const TCompiledFormula& formula, const TJetValue& x, TJetContext& context,
+                  TJetValue* stack) {
+    const TInstruction* program = formula.program.data();
+    if (context.Jitter != 0) return ExecuteJetProgram<true>(program, x, context, stack);
+    return ExecuteJetProgram<false>(program, x, context, stack);
 }
 
 [[gnu::noinline]] TJetValue RunOnHeap(const TCompiledFormula& formula, const TJetValue& x,
                                       TJetContext& context) {
     std::vector<TJetValue> stack(formula.stackSize);
-    return ExecuteJetProgram(formula.program.data(), x, context, stack.data());
+    return Execute(formula, x, context, stack.data());
 }
 
 TJetValue RunJetProgram(const TCompiledFormula& formula, const TJetValue& x, TJetContext& context) {
     if (formula.stackSize > LocalStackSize) return RunOnHeap(formula, x, context);
     std::array<TJetValue, LocalStackSize> stack;
-    return ExecuteJetProgram(formula.program.data(), x, context, stack.data());
+    return Execute(formula, x, context, stack.data());
 }
 
 // EvaluateFormula's upper limit; a value held at the limit has no slope.
@@ -117,7 +127,11 @@ TJetValue RunFormulaJet(std::string_view text, const TJetValue& x, TJetContext& 
 }
 
 TJetEvaluation EvaluateFormulaJet(std::string_view text, double x) {
-    TJetContext context{.P = Constant(EvaluatorState.ParamP)};
+    return EvaluateFormulaJetJittered(text, x, 0);
+}
+
+TJetEvaluation EvaluateFormulaJetJittered(std::string_view text, double x, std::uint64_t seed) {
+    TJetContext context{.P = Constant(EvaluatorState.ParamP), .Jitter = seed};
     const TJetValue value = RunFormulaJet(text, {x, TSlopes{1, 0, 0}}, context);
     return {.Jet = Rounded(value),
             .Status = EvaluatorState.EvalStatus,

@@ -1,6 +1,7 @@
 #include "jet_sampler.h"
 
 #include "expr/sample_failures.h"
+#include "jet_evaluation.h"
 
 #include <cmath>
 
@@ -13,11 +14,19 @@ TJetSampler::~TJetSampler() {
 
 // An evaluation writes only the status, P and the random generator.
 TJetPoint TJetSampler::At(double x) {
+    return Evaluated(x, 0);
+}
+
+std::array<TJetPoint, 3> TJetSampler::Jittered(double x) {
+    return {Evaluated(x, 1), Evaluated(x, 2), Evaluated(x, 3)};
+}
+
+TJetPoint TJetSampler::Evaluated(double x, std::uint64_t jitter) {
     EvaluatorState.EvalStatus = start_.EvalStatus;
     EvaluatorState.ParamP = start_.ParamP;
     EvaluatorState.RandomState = start_.RandomState;
     ++count_;
-    const TJetEvaluation e = EvaluateFormulaJet(formula_, x);
+    const TJetEvaluation e = EvaluateFormulaJetJittered(formula_, x, jitter);
     return {.X = x,
             .Jet = e.Jet,
             .Piece = e.Piece,

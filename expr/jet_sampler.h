@@ -5,6 +5,7 @@
 
 #include "expr/jet.h"
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -34,12 +35,18 @@ class TJetSampler {
 
     TJetPoint At(double x);
 
+    // The jet at x evaluated again with the rounding of every step jittered, thrice: the
+    // rounding noise that the derivatives carry moves by its own size.
+    std::array<TJetPoint, 3> Jittered(double x);
+
     // Room left for refining: false once the budget is spent or the work is cancelled.
     bool MayRefine() const;
     void SetRefineBudget(std::size_t evaluations) { budget_ = count_ + evaluations; }
     bool Cancelled() const;
 
   private:
+    TJetPoint Evaluated(double x, std::uint64_t jitter);
+
     std::string_view formula_;
     const std::atomic<bool>* cancel_;
     TEvaluatorState start_;

@@ -41,6 +41,39 @@ TVertexNumerator VertexNumerator(const TJet& jet) {
     return {first - second, std::fabs(first) + std::fabs(second)};
 }
 
+bool Usable(const TJetPoint& p) {
+    return p.Defined && std::isfinite(p.Jet.D1) && std::isfinite(p.Jet.D2) &&
+           std::isfinite(p.Jet.D3);
+}
+
+Real SecondDerivative(const TJet& jet) {
+    return jet.D2;
+}
+
+Real VertexNumeratorValue(const TJet& jet) {
+    return VertexNumerator(jet).Value;
+}
+
+// A sign above this many times the noise counts: the noise seen over three jittered
+// evaluations may fall short of what the rounding can do.
+constexpr Real NoiseMargin = 8;
+
+// `sign`, the sign of `quantity` at p, if the rounding noise of the derivatives it is made of
+// cannot explain it: its size against its largest change when the rounding of every step is
+// jittered. A line written as a quotient has f'' and f''' of pure noise, whose signs mean
+// nothing.
+int SignAboveNoise(TJetSampler& sampler, const TJetPoint& p, Real (*quantity)(const TJet&),
+                   int sign) {
+    if (sign == 0) return 0;
+    const Real value = quantity(p.Jet);
+    Real noise = 0;
+    for (const TJetPoint& jittered : sampler.Jittered(p.X)) {
+        if (!jittered.SamePiece(p) || !Usable(jittered)) return 0; // noise that changes course
+        noise = std::max(noise, std::fabs(quantity(jittered.Jet) - value));
+    }
+    return std::fabs(value) > NoiseMargin * noise ? sign : 0;
+}
+
 // The sign of the numerator at a grid point, in doubles: only a sign above rounding counts
 // there, and one that overflows is no sign.
 int VertexSign(const TJet& jet) {
@@ -48,11 +81,6 @@ int VertexSign(const TJet& jet) {
     const double second = 3 * jet.D1 * jet.D2 * jet.D2;
     const double n = first - second;
     return std::fabs(n) > 1e-9 * (std::fabs(first) + std::fabs(second)) ? SignOf(n) : 0;
-}
-
-bool Usable(const TJetPoint& p) {
-    return p.Defined && std::isfinite(p.Jet.D1) && std::isfinite(p.Jet.D2) &&
-           std::isfinite(p.Jet.D3);
 }
 
 // At an inflection point kappa is 0 by definition, not the rounding left at the root.
@@ -171,6 +199,31 @@ std::vector<TSignChange> SignChanges(const std::vector<std::int8_t>& signs,
     return changes;
 }
 
+// The sign changes of `quantity` between grid points whose signs stand above its noise. The
+// noise is measured only where a sign would make a change, again while a sign turns out to be
+// noise: a few grid points for most formulas, each once.
+template <class SignFunction>
+std::vector<TSignChange> ChangesAboveNoise(TJetSampler& sampler, const std::vector<TJetPoint>& grid,
+                                           const std::vector<bool>& parted,
+                                           Real (*quantity)(const TJet&), SignFunction sign) {
+    std::vector<std::int8_t> signs = Signs(grid, sign);
+    std::vector<bool> measured(grid.size(), false);
+    for (;;) {
+        std::vector<TSignChange> changes = SignChanges(signs, parted);
+        bool dropped = false; // a sign found to be noise, which may move or end a change
+        for (const TSignChange& c : changes) {
+            for (const std::size_t i : {c.From, c.To}) {
+                if (measured[i] || sampler.Cancelled()) continue;
+                measured[i] = true;
+                const int sign = SignAboveNoise(sampler, grid[i], quantity, signs[i]);
+                dropped = dropped || sign != signs[i];
+                signs[i] = static_cast<std::int8_t>(sign);
+            }
+        }
+        if (!dropped) return changes;
+    }
+}
+
 template <class RootFunction>
 void AddRoots(TJetSampler& sampler, const std::vector<TJetPoint>& grid,
               const std::vector<TSignChange>& changes, TFindingKind kind, RootFunction root,
@@ -202,15 +255,20 @@ int SecondDerivativeSign(const TJet& jet) {
     return std::fabs(jet.D2) > noise ? SignOf(jet.D2) : 0;
 }
 
+int SecondDerivativeSignAt(TJetSampler& sampler, const TJetPoint& p) {
+    return SignAboveNoise(sampler, p, SecondDerivative, SecondDerivativeSign(p.Jet));
+}
+
 std::vector<TFinding> FindMarks(TJetSampler& sampler, const std::vector<TJetPoint>& grid,
                                 const std::vector<TBreak>& breaks) {
     const std::vector<bool> parted = PartedIntervals(grid.size(), breaks);
     std::vector<TFinding> marks;
     AddInflectionsAtBreaks(breaks, marks);
     const auto second = [](const TJet& jet) { return SecondDerivativeSign(jet); };
-    AddRoots(sampler, grid, SignChanges(Signs(grid, second), parted), TFindingKind::Inflection,
-             InflectionRoot, marks);
-    AddRoots(sampler, grid, SignChanges(Signs(grid, VertexSign), parted), TFindingKind::Vertex,
-             VertexRoot, marks);
+    AddRoots(sampler, grid, ChangesAboveNoise(sampler, grid, parted, SecondDerivative, second),
+             TFindingKind::Inflection, InflectionRoot, marks);
+    AddRoots(sampler, grid,
+             ChangesAboveNoise(sampler, grid, parted, VertexNumeratorValue, VertexSign),
+             TFindingKind::Vertex, VertexRoot, marks);
     return marks;
 }

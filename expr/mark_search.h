@@ -17,3 +17,6 @@ double CurvatureOf(const TJet& jet);
 
 // The sign of f'', 0 where it is zero to rounding.
 int SecondDerivativeSign(const TJet& jet);
+
+// The same at p, 0 also where the rounding noise of its jet could explain it.
+int SecondDerivativeSignAt(TJetSampler& sampler, const TJetPoint& p);
