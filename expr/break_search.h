@@ -13,7 +13,8 @@ enum class TBreakKind : std::uint8_t {
     None,
     Pole,
     Jump,
-    Kink,
+    Kink,             // f continuous, f' not: a corner, or a cusp where f' grows both ways
+    Vertical,         // f continuous, f' grows without bound with one sign on either side
     SecondDerivative, // f and f' continuous, f'' not
     UndefinedFrom,    // defined on the left, undefined on the right
     UndefinedTo,      // undefined on the left, defined on the right
@@ -29,6 +30,9 @@ struct TBreak {
     // split may span two grid intervals.
     std::size_t Interval = 0;
     std::size_t LastInterval = 0;
+    // A Hole at X alone, f defined on the doubles next to it, rather than a sliver narrower
+    // than the distance the sides are taken at.
+    bool SinglePoint = false;
 };
 
 // What kind of break lies at x, from the jets a tiny distance to either side of it; `at` is

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -25,6 +26,7 @@ std::optional<TFindingKind> FindingOf(TBreakKind kind) {
     case TBreakKind::Pole: return TFindingKind::Pole;
     case TBreakKind::Jump: return TFindingKind::Jump;
     case TBreakKind::Kink: return TFindingKind::Kink;
+    case TBreakKind::Vertical: return TFindingKind::Vertical;
     case TBreakKind::UndefinedFrom: return TFindingKind::UndefinedFrom;
     case TBreakKind::UndefinedTo: return TFindingKind::UndefinedTo;
     default: return std::nullopt;
@@ -34,8 +36,10 @@ std::optional<TFindingKind> FindingOf(TBreakKind kind) {
 void AddBreakFindings(const std::vector<TBreak>& breaks, std::vector<TFinding>& findings) {
     for (const TBreak& b : breaks) {
         if (b.Kind == TBreakKind::Hole) {
-            findings.push_back({.Kind = TFindingKind::UndefinedFrom, .X = b.X});
-            findings.push_back({.Kind = TFindingKind::UndefinedTo, .X = b.X});
+            const double limit = b.SinglePoint ? b.Left.Jet.F + (b.Right.Jet.F - b.Left.Jet.F) / 2
+                                               : std::numeric_limits<double>::quiet_NaN();
+            findings.push_back({.Kind = TFindingKind::UndefinedFrom, .X = b.X, .F = limit});
+            findings.push_back({.Kind = TFindingKind::UndefinedTo, .X = b.X, .F = limit});
         } else if (const auto kind = FindingOf(b.Kind)) {
             findings.push_back({.Kind = *kind, .X = b.X});
         }
@@ -50,6 +54,7 @@ TPointKind PointKindOf(TBreakKind kind, bool defined) {
     }
     if (!defined) return TPointKind::Undefined;
     switch (kind) {
+    case TBreakKind::Vertical: return TPointKind::Vertical;
     case TBreakKind::Kink:
     case TBreakKind::UndefinedFrom:
     case TBreakKind::UndefinedTo: return TPointKind::NotDifferentiable;
@@ -132,7 +137,8 @@ TPointAnalysis AnalysePoint(std::string_view formula, double x) {
     }
     point.Inflection = InflectionAt(sampler, at, kind, left, right);
     // f'' = 0 to rounding is no curvature, not a circle of a radius made of rounding.
-    point.Kappa = point.Inflection || SecondDerivativeSign(at.Jet) == 0 ? 0 : CurvatureOf(at.Jet);
+    point.Kappa =
+        point.Inflection || SecondDerivativeSignAt(sampler, at) == 0 ? 0 : CurvatureOf(at.Jet);
     return point;
 }
 

@@ -31,9 +31,11 @@ inline TJetValue QuotientJet(const TJetValue& l, const TJetValue& r, TJetContext
 }
 
 // |v| and ABS: the derivatives turn with the sign, and the key tells the sides of the kink.
+// At v = 0 they are those of the side v > 0, where the key puts it: ABS(X)^2 stays smooth
+// there, and a root of it gets its unbounded slope (SQRT(ABS(X)) has a cusp, not a level top).
 inline TSlopes MagnitudeSlopes(long double v, const TSlopes& d, TJetContext& context) {
     context.Mix(v < 0 ? 2 : 1);
-    return v < 0 ? -1.0L * d : (v > 0 ? d : TSlopes{});
+    return v < 0 ? -1.0L * d : d;
 }
 
 inline TJetValue MagnitudeJet(const TJetValue& v, TJetContext& context) {

@@ -66,6 +66,7 @@ std::string_view PointWord(TPointKind kind) {
     switch (kind) {
     case TPointKind::Undefined: return "undefined";
     case TPointKind::NotDifferentiable: return "not-differentiable";
+    case TPointKind::Vertical: return "vertical";
     case TPointKind::Jump: return "jump";
     case TPointKind::Pole: return "pole";
     case TPointKind::Declined: return "declined";

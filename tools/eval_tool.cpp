@@ -36,10 +36,11 @@ constexpr std::string_view Usage =
     "--analyse looks at f from its exact derivatives at x = FROM + k*0.02 (one pixel column),\n"
     "  from -7.72 to 8.78 without --range (the plot at the window's design size), and prints a\n"
     "  line KIND<TAB>X per finding: inflection and vertex with F<TAB>KAPPA after it, pole, jump,\n"
-    "  kink, undefined-from, undefined-to. A formula with MCARLO is not analysed. With --at it\n"
+    "  kink (a corner or a cusp), vertical (a vertical tangent), undefined-from, undefined-to\n"
+    "  (both at one X: a removable gap). A formula with MCARLO is not analysed. With --at it\n"
     "  prints NAME<TAB>VALUE lines: f, f', f'', kappa, r, Mx, My (the osculating circle; r inf\n"
     "  and no centre where kappa is 0) and the normal's equation, or instead of all but f\n"
-    "  point<TAB>undefined, not-differentiable, jump, pole or declined.\n"
+    "  point<TAB>undefined, not-differentiable, vertical, jump, pole or declined.\n"
     "Exit status: 0 done, 1 read or write error, 2 wrong use or malformed input (a malformed\n"
     "  line stops --batch after the answers before it). --check: 0 in order, 1 a fault or an x\n"
     "  where f fails (or a write error).\n";

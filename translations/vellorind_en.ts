@@ -552,6 +552,18 @@ normal, inflections, gaps, presentation.</translation>
         <source>%1, dort mit Ersatzwerten gezeichnet</source>
         <translation>%1, drawn there with substitute values</translation>
     </message>
+    <message>
+        <source>senkrechte Tangente bei x = %1</source>
+        <translation>vertical tangent at x = %1</translation>
+    </message>
+    <message>
+        <source>Normale y = %1</source>
+        <translation>Normal y = %1</translation>
+    </message>
+    <message>
+        <source>senkrechte Tangente</source>
+        <translation>vertical tangent</translation>
+    </message>
 </context>
 <context>
     <name>Script</name>

@@ -23,6 +23,7 @@ std::string NotSmoothText(const TPointAnalysis& point, double x, char decimalMar
     switch (point.Kind) {
     case TPointKind::Jump: return NotContinuousAtText(x, decimalMark);
     case TPointKind::NotDifferentiable: return NotDifferentiableAtText(x, decimalMark);
+    case TPointKind::Vertical: return VerticalTangentAtText(x, decimalMark);
     default: return UndefinedAtText(x, decimalMark);
     }
 }
@@ -57,8 +58,19 @@ void DrawOsculatingCircle(TPlotContext& context, const TPointA& a, const TPointA
     AddReadout(context, CurvatureText(point.Kappa, circle.Radius, mark));
 }
 
+// At a vertical tangent the normal is level, through A.
+void DrawLevelNormal(TPlotContext& context, const TPointA& a, const TPointAnalysis& point) {
+    context.Canvas.SetPen(NormalColour, TPenStyle::Dotted, StraightLineWidth(context.Inputs));
+    DrawLineAcrossPlot(context, a.Column, a.RhoA, a.Column + 1, a.RhoA);
+    AddReadout(context, LevelNormalText(point.Jet.F, context.Inputs.DecimalMark));
+}
+
 // Perpendicular to the graph at A: vertical where f'(A) = 0, else of slope -1/f'(A).
 void DrawNormal(TPlotContext& context, const TPointA& a, const TPointAnalysis& point) {
+    if (point.Kind == TPointKind::Vertical && std::isfinite(a.RhoA)) {
+        DrawLevelNormal(context, a, point);
+        return;
+    }
     if (point.Kind != TPointKind::Smooth || !std::isfinite(a.RhoA)) {
         AddReadout(context, UndefinedNormalText());
         return;

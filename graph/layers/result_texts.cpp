@@ -69,6 +69,15 @@ std::string NotDifferentiableAtText(double x, char decimalMark) {
                     {Fixed(x, decimalMark)});
 }
 
+std::string VerticalTangentAtText(double x, char decimalMark) {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "senkrechte Tangente bei x = %1"),
+                    {Fixed(x, decimalMark)});
+}
+
+std::string LevelNormalText(double y, char decimalMark) {
+    return PlotText(QT_TRANSLATE_NOOP("Plot", "Normale y = %1"), {Fixed(y, decimalMark)});
+}
+
 std::string NotContinuousAtText(double x, char decimalMark) {
     return PlotText(QT_TRANSLATE_NOOP("Plot", "f ist bei x = %1 nicht stetig"),
                     {Fixed(x, decimalMark)});

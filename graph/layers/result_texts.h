@@ -26,8 +26,12 @@ std::string UndefinedNormalText();
 
 // "f ist bei x = 0,5 nicht definiert", in place of the slope where f fails at A.
 std::string UndefinedAtText(double x, char decimalMark = ',');
-// "f ist bei x = 0 nicht differenzierbar": a kink, a vertical tangent or a domain end at A.
+// "f ist bei x = 0 nicht differenzierbar": a corner, a cusp or a domain end at A.
 std::string NotDifferentiableAtText(double x, char decimalMark = ',');
+// "senkrechte Tangente bei x = 0": f is continuous at A and its tangent is vertical.
+std::string VerticalTangentAtText(double x, char decimalMark = ',');
+// "Normale y = 0", where the tangent is vertical.
+std::string LevelNormalText(double y, char decimalMark = ',');
 // "f ist bei x = 1 nicht stetig": a jump at A.
 std::string NotContinuousAtText(double x, char decimalMark = ',');
 // The one line in place of the extras' results for a formula that draws random numbers.

@@ -90,6 +90,7 @@ const char* StatusWords(TPointKind kind) {
     switch (kind) {
     case TPointKind::Undefined: return QT_TRANSLATE_NOOP("Plot", "nicht definiert");
     case TPointKind::NotDifferentiable: return QT_TRANSLATE_NOOP("Plot", "nicht differenzierbar");
+    case TPointKind::Vertical: return QT_TRANSLATE_NOOP("Plot", "senkrechte Tangente");
     case TPointKind::Jump: return QT_TRANSLATE_NOOP("Plot", "Sprungstelle");
     case TPointKind::Pole: return QT_TRANSLATE_NOOP("Plot", "Pol");
     case TPointKind::Smooth:

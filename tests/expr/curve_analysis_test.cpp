@@ -4,6 +4,7 @@
 #include "expr/curve_analysis.h"
 #include "expr/fktint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -119,6 +120,7 @@ const TAnalysisCase Cases[] = {
     // Jumps, also where the language calls a step usable; INT(-2) is -3, so its steps at whole
     // negative x lie right of them, and FRAC(-2) is 0.
     {"INT(X)", {{Jump, -2}, {Jump, -1}, {Jump, 0}, {Jump, 1}, {Jump, 2}}},
+    // FRAC keeps the sign of x (FRAC(-0.02) is -0.02): at 0 it is continuous, and smooth.
     {"FRAC(X)", {{Jump, -2}, {Jump, -1}, {Jump, 1}, {Jump, 2}}},
     {"SGN(X)", {{Jump, 0}}},
     {"0.000000001*HEAVISIDE(X)", {{Jump, 0}}}, // a jump counts relative to the values
@@ -210,6 +212,112 @@ TEST(CurveAnalysis, ReadsPAsEveryEvaluationSetsIt) {
     EXPECT_NEAR(log.Findings[0].X, 0, 1e-12);
 }
 
+// Lines written through a quotient, a root or an inverse pair: f'' and f''' are rounding noise
+// there, and noise has no sign. Beside them, curvature too small or too large to be noise.
+TEST(CurveAnalysis, ALineInDisguiseHasNoMarks) {
+    const char* lines[] = {"(X^2-1)/(X-1)",   "X^2/X",           "(2*X^2+X)/X", "X*(X+1)/(X+1)",
+                           "(X^3+X)/(X^2+1)", "1/(1/X)",         "LN(EXP(X))",  "SQRT(X)^2",
+                           "SQRT(X^2+2*X+1)", "(X^2-4)/(X+2)+1", "EXP(LN(X))",  "(X-1)^2/(X-1)"};
+    for (const char* formula : lines) {
+        SCOPED_TRACE(formula);
+        const TCurveAnalysis analysis = AnalyseCurve(formula, Grid(-7.72, 8.78));
+        for (const TFinding& f : analysis.Findings)
+            EXPECT_TRUE(f.Kind != Inflection && f.Kind != Vertex) << Describe(analysis);
+    }
+    ExpectFindings(AnalyseCurve("0.000000001*X^3", Grid(-2, 2)), {{Inflection, 0}});
+    ExpectFindings(AnalyseCurve("1000000*X^2", Grid(-2, 2)), {{Vertex, 0}});
+}
+
+// The textbook's cases: removable gaps between columns and on them, cusps, vertical tangents,
+// corners of roots, poles of even order and breaks on either side of zero.
+const TAnalysisCase TextbookCases[] = {
+    {"(X^2-1)/(X-1)", {{UndefinedFrom, 1}, {UndefinedTo, 1}}},
+    {"X^2/X", {{UndefinedFrom, 0}, {UndefinedTo, 0}}},
+    {"X*(X+1)/(X+1)", {{UndefinedFrom, -1}, {UndefinedTo, -1}}},
+    {"1/(1/X)", {{UndefinedFrom, 0}, {UndefinedTo, 0}}},
+    {"SIN(X-0.3)/(X-0.3)",
+     {{Inflection, 0.3 - 2.0815759778178129}, {UndefinedFrom, 0.3}, {UndefinedTo, 0.3}}},
+    {"SQRT(ABS(X))", {{Kink, 0}}},
+    {"SQRT(ABS(X-0.37))", {{Kink, 0.37}}},
+    {"SQRT(X^2)", {{Kink, 0}}},
+    {"SQRT(X^2+2*X+1)", {{Kink, -1}}},
+    {"SGN(X)*ABS(X)^(1/3)", {{Vertex, -CubeRootVertex}, {Vertical, 0}, {Vertex, CubeRootVertex}}},
+    {"1/(X+1)^2", {{Vertex, -1 - SquarePoleVertex}, {Pole, -1}, {Vertex, -1 + SquarePoleVertex}}},
+};
+
+TEST(CurveAnalysis, FindsTheTextbooksGapsCuspsAndVerticalTangents) {
+    for (const TAnalysisCase& c : TextbookCases) {
+        SCOPED_TRACE(c.formula);
+        ExpectFindings(AnalyseCurve(c.formula, Grid(-2, 2)), c.findings);
+    }
+}
+
+// |SIN(X)| has its corners at every multiple of pi, on either side of 0 alike.
+TEST(CurveAnalysis, FindsEveryCornerOfAPeriodicFunction) {
+    const TCurveAnalysis analysis = AnalyseCurve("ABS(SIN(X))", Grid(-7.72, 8.78));
+    std::vector<double> corners;
+    for (const TFinding& f : analysis.Findings) {
+        if (f.Kind == Kink) corners.push_back(f.X);
+        if (f.Kind == Vertex) {
+            EXPECT_GT(std::fabs(std::sin(f.X)), 0.99) << Describe(analysis);
+        }
+    }
+    const std::vector<double> expected = {-2 * Pi, -Pi, 0, Pi, 2 * Pi};
+    ASSERT_EQ(corners.size(), expected.size()) << Describe(analysis);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        EXPECT_NEAR(corners[i], expected[i], 1e-9);
+}
+
+// A removable gap carries f's limit there, where the plot draws its hollow circle; a sliver
+// that the language's limits leave, narrower than the sides are looked at, has none.
+TEST(CurveAnalysis, ARemovableGapCarriesTheLimit) {
+    const TCurveAnalysis analysis = AnalyseCurve("(X^2-1)/(X-1)", Grid(-2, 2));
+    ASSERT_EQ(analysis.Findings.size(), 2u) << Describe(analysis);
+    EXPECT_NEAR(analysis.Findings[0].F, 2, 1e-9);
+    for (const TFinding& f : AnalyseCurve("ABS(X^2-1)^(2/3)", Grid(-2, 2)).Findings) {
+        if (f.Kind == UndefinedFrom || f.Kind == UndefinedTo) {
+            EXPECT_TRUE(std::isnan(f.F)) << f.X;
+        }
+    }
+}
+
+// What --analyse reports as a break, --at must find at the same point: one classification.
+TEST(CurveAnalysis, ThePointAnalysisAgreesOnEveryBreak) {
+    const auto pointKind = [](const std::vector<TFinding>& findings, std::size_t i) {
+        const TFinding& f = findings[i];
+        const bool gap = (i + 1 < findings.size() && findings[i + 1].X == f.X) ||
+                         (i > 0 && findings[i - 1].X == f.X);
+        switch (f.Kind) {
+        case Pole: return std::vector{TPointKind::Pole};
+        case Jump: return std::vector{TPointKind::Jump};
+        case Kink: return std::vector{TPointKind::NotDifferentiable};
+        case Vertical: return std::vector{TPointKind::Vertical};
+        default: break;
+        }
+        // A domain's end lies on its last defined abscissa, or on the grid point before it.
+        if (gap) return std::vector{TPointKind::Undefined};
+        return std::vector{TPointKind::NotDifferentiable, TPointKind::Undefined};
+    };
+    std::vector<const char*> formulas;
+    for (const TAnalysisCase& c : Cases)
+        formulas.push_back(c.formula);
+    for (const TAnalysisCase& c : TextbookCases)
+        formulas.push_back(c.formula);
+    for (const char* formula : formulas) {
+        const std::vector<TFinding> findings = AnalyseCurve(formula, Grid(-2, 2)).Findings;
+        for (std::size_t i = 0; i < findings.size(); ++i) {
+            if (findings[i].Kind == Inflection || findings[i].Kind == Vertex) continue;
+            SCOPED_TRACE(std::string(formula) + ": " +
+                         std::string(FindingKindName(findings[i].Kind)) + " at " +
+                         std::to_string(findings[i].X));
+            const std::vector<TPointKind> agreeing = pointKind(findings, i);
+            EXPECT_NE(std::find(agreeing.begin(), agreeing.end(),
+                                AnalysePoint(formula, findings[i].X).Kind),
+                      agreeing.end());
+        }
+    }
+}
+
 struct TPointCase {
     const char* formula;
     double x;
@@ -238,6 +346,17 @@ TEST(PointAnalysis, ReadsTheExactCurvatureOrSaysWhyThereIsNone) {
         {"1/X", 0, TPointKind::Pole, 0, false},
         {"LN(X)", -1, TPointKind::Undefined, 0, false},
         {"SIN(X)/X", 0, TPointKind::Undefined, 0, false},
+        {"(X^2-1)/(X-1)", 1, TPointKind::Undefined, 0, false},
+        {"(X^2-1)/(X-1)", 0.98, TPointKind::Smooth, 0, false},
+        {"LN(EXP(X))", 0.3, TPointKind::Smooth, 0, false},
+        {"ABS(X)^2", 0, TPointKind::Smooth, 2, false},
+        {"SQRT(ABS(X))", 0, TPointKind::NotDifferentiable, 0, false},
+        {"SQRT(X^2)", 0, TPointKind::NotDifferentiable, 0, false},
+        {"SGN(X)*ABS(X)^(1/3)", 0, TPointKind::Vertical, 0, false},
+        {"1/(X+1)^2", -1, TPointKind::Pole, 0, false},
+        {"1/X^2", 0, TPointKind::Pole, 0, false},
+        {"1/(X+0.22)^2", -0.22, TPointKind::Pole, 0, false},
+        {"1/X^6", 0, TPointKind::Pole, 0, false},
         {"MCARLO(0)*X", 0, TPointKind::Declined, 0, false},
     };
     for (const TPointCase& c : cases) {

@@ -153,6 +153,12 @@ TEST(ReadoutsAtA, SayTheExactCurvatureOrWhyThereIsNone) {
         {"3", 25, Normal, "Normale x = 0,5"},
         {"SIN(X)", -79, Normal, "Normale y = 108,65 x +170,67"},
         {"ABS(X)", 0, Normal, "Normale nicht definiert"},
+        // Cusps, vertical tangents and lines written as quotients.
+        {"SQRT(ABS(X))", 0, Circle, "f ist bei x = 0 nicht differenzierbar"},
+        {"SGN(X)*ABS(X)^(1/3)", 0, Circle, "senkrechte Tangente bei x = 0"},
+        {"SGN(X)*ABS(X)^(1/3)", 0, Normal, "Normale y = 0"},
+        {"(X^2-1)/(X-1)", 49, Circle, "Kr\u00FCmmung \u03BA = 0 (keine Kr\u00FCmmung)"},
+        {"1/(X+1)^2", -50, Circle, "f ist bei x = -1 nicht definiert"},
     };
     for (const TReadoutCase& c : cases) {
         SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(c.trackPos1));
@@ -229,6 +235,10 @@ TEST(CurvaturePoints, NoneAtBreaksOrFromRounding) {
         {"ABS(X)", {}, {{}}},
         {"X+1000000-1000000", {}, {{}}},
         {"0.000001*X^2", {}, {{0}}},
+        {"(X^2-1)/(X-1)", {}, {{}}},
+        {"LN(EXP(X))", {}, {{}}},
+        {"SQRT(X^2+2*X+1)", {}, {{}}},
+        {"SQRT(ABS(X))", {}, {{}}},
         {"1/(X^2-2)",
          {},
          {{-2.00593967596785878, -0.807894716372771325, 0, 0.807894716372771325,

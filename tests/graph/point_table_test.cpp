@@ -73,6 +73,7 @@ std::string PointWord(TPointKind kind) {
     case TPointKind::Smooth: return "none";
     case TPointKind::Undefined: return "undefined";
     case TPointKind::NotDifferentiable: return "not-differentiable";
+    case TPointKind::Vertical: return "vertical";
     case TPointKind::Jump: return "jump";
     case TPointKind::Pole: return "pole";
     case TPointKind::Declined: return "declined";
@@ -93,6 +94,8 @@ TEST(PointTable, AgreesWithTheCommandLinesAnalysisAtAPoint) {
         {"INT(X)", "1"},       {"SGN(X)", "0"},                  // jumps
         {"LN(X)", "-1"},                                         // undefined
         {"ABS(X)", "0"},       {"SQRT(X)", "0"},                 // a kink, a domain end
+        {"SQRT(ABS(X))", "0"}, {"SGN(X)*ABS(X)^(1/3)", "0"},     // a cusp, a vertical tangent
+        {"1/(X+1)^2", "-1"},   {"(X^2-1)/(X-1)", "1"},           // an even pole, a gap
         {"MCARLO(X)", "1"},                                      // f only
     };
     for (const auto& c : cases) {

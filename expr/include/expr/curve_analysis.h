@@ -19,18 +19,23 @@ enum class TFindingKind : std::uint8_t {
     Vertex,        // kappa' = 0 inside a stretch where f, f' and f'' are continuous
     Pole,          // |f| grows without bound
     Jump,          // f is bounded but not continuous
-    Kink,          // f is continuous, f' is not
+    Kink,          // f is continuous, f' is not: a corner, or a cusp where |f'| grows
+    Vertical,      // f is continuous, f' grows without bound with one sign: a vertical tangent
     UndefinedFrom, // f is undefined from x on (to the right)
     UndefinedTo,   // f is undefined up to x (from the left)
 };
 
-// "inflection", "vertex", "pole", "jump", "kink", "undefined-from", "undefined-to".
+// "inflection", "vertex", "pole", "jump", "kink", "vertical", "undefined-from",
+// "undefined-to".
 std::string_view FindingKindName(TFindingKind kind);
 
 struct TFinding {
     TFindingKind Kind = TFindingKind::Inflection;
     double X = 0;
-    double F = 0;     // for inflections and vertices
+    // For inflections and vertices; at a removable gap, a single x where f has no value, the
+    // limit of f there (NaN for a sliver too narrow to see its sides, which the language's
+    // limits leave).
+    double F = 0;
     double Kappa = 0; // for inflections and vertices
 };
 
@@ -54,7 +59,8 @@ TCurveAnalysis AnalyseCurve(std::string_view formula, std::span<const double> xs
 enum class TPointKind : std::uint8_t {
     Smooth,            // f, f' and f'' exist: the jet holds them
     Undefined,         // f itself fails at x
-    NotDifferentiable, // a kink, a vertical tangent or a domain end point at x
+    NotDifferentiable, // a corner, a cusp or a domain end point at x
+    Vertical,          // f is continuous at x and its tangent there is vertical
     Jump,              // f is not continuous at x
     Pole,              // x is a pole of f
     Declined,          // MCARLO: nothing is known
