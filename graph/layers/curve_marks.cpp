@@ -111,7 +111,28 @@ void Report(TPlotContext& context, const TFinding& mark) {
     found.push_back(mark.X);
 }
 
+// A single abscissa where f has no value between two defined sides: a removable gap.
+bool IsRemovableGap(const TFinding& from, const TFinding& to) {
+    return from.Kind == TFindingKind::UndefinedFrom && to.Kind == TFindingKind::UndefinedTo &&
+           from.X == to.X;
+}
+
 } // namespace
+
+void DrawRemovableGaps(TPlotContext& context, const TCurveAnalysis& analysis,
+                       const TColour& colour) {
+    const std::vector<TFinding>& findings = analysis.Findings;
+    for (std::size_t i = 0; i + 1 < findings.size(); ++i) {
+        if (!IsRemovableGap(findings[i], findings[i + 1])) continue;
+        const double position = context.Map.Column(findings[i].X);
+        const TSampleRow row = context.Map.Sample(findings[i].F, context.H);
+        if (!row.defined || !(std::fabs(position) < PixelLimit)) continue;
+        const TPoint at{static_cast<int>(std::lround(position)), row.row};
+        context.Canvas.SetPen(colour);
+        context.Canvas.SetBrush(TColour{255, 255, 255});
+        context.Canvas.Polygon(SmallCircle(context.Inputs, at));
+    }
+}
 
 void DrawCurveMarks(TPlotContext& context, const TCurveAnalysis& analysis) {
     TLetters letters(context);

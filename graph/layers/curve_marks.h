@@ -8,5 +8,10 @@
 // the letter would overlap one already written.
 void DrawCurveMarks(TPlotContext& context, const TCurveAnalysis& analysis);
 
+// Each removable gap, a single abscissa where f has no value between two defined sides, as a
+// hollow circle in `colour` on the graph at f's limit there.
+void DrawRemovableGaps(TPlotContext& context, const TCurveAnalysis& analysis,
+                       const TColour& colour);
+
 // A rapidly oscillating formula must not paint the plot full of marks.
 inline constexpr std::size_t MostMarks = 50;

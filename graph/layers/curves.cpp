@@ -189,7 +189,7 @@ int ColumnOfA(const TPlotContext& context) {
 } // namespace
 
 void DrawGraph(TPlotContext& context) {
-    context.Canvas.SetPen(TColour{0, 0, 255}, TPenStyle::Solid, CurveWidth(context.Inputs));
+    context.Canvas.SetPen(GraphColour, TPenStyle::Solid, CurveWidth(context.Inputs));
     CurveTrace trace(context, context.W);
     trace.Start(-1, GraphValue(context, -1, false));
     for (int c = -1; c <= context.W && !context.Cancelled(); ++c)

@@ -4,6 +4,8 @@
 
 #include "layers/plot_context.h"
 
+inline constexpr TColour GraphColour{0, 0, 255};
+
 // Blue graph over the columns -1 .. W.
 void DrawGraph(TPlotContext& context);
 

@@ -1,5 +1,6 @@
 #include "layers/graph_tangent_curvature.h"
 
+#include "curve_marks.h"
 #include "curves.h"
 #include "diagnosis_line.h"
 #include "expr/sample_failures.h"
@@ -114,6 +115,9 @@ void DrawGraphTangentCurvature(TPlotContext& context) {
     context.Canvas.SetPen(TColour{0, 128, 0}, TPenStyle::Solid, StraightLineWidth(context.Inputs));
     if (context.Inputs.TangentShown && !noTangent)
         DrawLineAcrossPlot(context, ab.drawnA.X, ab.drawnA.Y, ab.drawnB.X, ab.drawnB.Y);
+    // On top of the lines that pass through it, as in the textbook.
+    if (context.Inputs.GapsShown && context.Analysis != nullptr)
+        DrawRemovableGaps(context, *context.Analysis, GraphColour);
     context.Canvas.SetPen(TColour{255, 0, 0});
     context.Canvas.ClearBrush();
     context.Canvas.TextOut(TextLineCorner(context, 0), "Y = " + FormulaAsTyped(context.Inputs));

@@ -341,6 +341,28 @@ TEST(Gaps, AWhereFFailsHasNoTangentButSaysSo) {
     EXPECT_GT(CountColorInRect(defined.image, defined.image.rect(), TangentGreen), 0);
 }
 
+// A single x where f has no value is the textbook's hollow circle on the graph, between two
+// columns as on one.
+TEST(Gaps, ARemovableGapIsAHollowCircle) {
+    const QColor graphBlue(0, 0, 255);
+    const struct {
+        const char* formula;
+        int column;
+        int row;
+    } cases[] = {{"(X^2-1)/(X-1)", OriginColumn + 50, OriginRow - 100},
+                 {"SIN(X)/X", OriginColumn, OriginRow - 50},
+                 {"(X^2-1.0201)/(X-1.01)", OriginColumn + 51, OriginRow - 101}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const QImage gaps = RunWithExtras(c.formula, 200, Gaps).image;
+        EXPECT_EQ(gaps.pixelColor(c.column, c.row), QColor(Qt::white));
+        EXPECT_TRUE(ColourNear(gaps, c.column + 4, c.row, graphBlue));
+        EXPECT_TRUE(ColourNear(gaps, c.column - 4, c.row, graphBlue));
+    }
+    const QImage plain = RunWithExtras("(X^2-1)/(X-1)", 200, 0).image;
+    EXPECT_NE(plain.pixelColor(OriginColumn + 50, OriginRow - 100), QColor(Qt::white));
+}
+
 // The curves of a pass, sample by sample.
 std::vector<std::tuple<int, int, double, bool>> CurveSamples(const TPlotPicture& picture) {
     std::vector<std::tuple<int, int, double, bool>> samples;
