@@ -561,6 +561,14 @@ normal, inflections, gaps, presentation.</translation>
         <translation>Normal y = %1</translation>
     </message>
     <message>
+        <source>über einen Pol hinweg</source>
+        <translation>across a pole</translation>
+    </message>
+    <message>
+        <source>über einen Sprung hinweg</source>
+        <translation>across a jump</translation>
+    </message>
+    <message>
         <source>senkrechte Tangente</source>
         <translation>vertical tangent</translation>
     </message>

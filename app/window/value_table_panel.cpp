@@ -55,6 +55,12 @@ QString StatusText(TPointKind kind) {
     return QString::fromStdString(PointStatusText(kind));
 }
 
+// The tangent's slope, or what its secant spans where that is a pole or a jump.
+QString TangentCellText(const TPointRow& row, const QString& number) {
+    const std::string span = SecantSpanText(row.TangentSpan);
+    return span.empty() ? number : QString::fromStdString(span);
+}
+
 bool SameAbscissa(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
 }
@@ -135,6 +141,8 @@ void TValueTablePanel::CopyTable() const {
         std::vector<QString> line{ExactNumber(row.X, mark)};
         for (const auto value : Values)
             line.push_back(ExactNumber(row.*value, mark));
+        QString& tangent = line[ColTangent];
+        tangent = TangentCellText(row, tangent);
         line.push_back(StatusText(row.Status));
         cells.push_back(std::move(line));
     }
@@ -243,6 +251,8 @@ void TValueTablePanel::RenderRow(std::size_t index) {
         cell->setText(ShortNumber(row.*Values[value], mark));
         cell->setToolTip(ExactNumber(row.*Values[value], mark)); // every digit of a short one
     }
+    QTableWidgetItem* tangent = CellAt(grid_, ColTangent, gridRow);
+    tangent->setText(TangentCellText(row, tangent->text()));
     QTableWidgetItem* status = CellAt(grid_, ColStatus, gridRow);
     SetFlags(status, Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     status->setText(std::isnan(row.X) ? QString() : StatusText(row.Status));

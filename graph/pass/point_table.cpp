@@ -3,10 +3,13 @@
 #include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
 #include "expr/sample_failures.h"
+#include "format/translation_mark.h"
 #include "layers/coordinates.h"
+#include "layers/translated_text.h"
 #include "portable/portable.h"
 #include "state_read.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -21,6 +24,16 @@ double AbscissaOfB(double x) {
     const bool onTrack = std::fabs(position) < std::numeric_limits<int>::max() &&
                          AbscissaOfTrack(static_cast<int>(position)) == x;
     return onTrack ? AbscissaOfTrack(static_cast<int>(position) + 1) : x + 1.0 / PixelsPerUnit;
+}
+
+// A pole or a jump between A and B: what the secant's slope then stands for is the break.
+TSecantSpan SpanBetween(std::string_view formula, double a, double b) {
+    const std::array<double, 2> ends = {a, b};
+    for (const TFinding& finding : AnalyseCurve(formula, ends).Findings) {
+        if (finding.Kind == TFindingKind::Pole) return TSecantSpan::Pole;
+        if (finding.Kind == TFindingKind::Jump) return TSecantSpan::Jump;
+    }
+    return TSecantSpan::Smooth;
 }
 
 void AddDerivatives(TPointRow& row, const TPointAnalysis& point) {
@@ -41,9 +54,12 @@ TPointRow RowAt(std::string_view formula, double scaleFactor, double x) {
     if (IsFailure(EvaluatorState.EvalStatus)) return row;
     row.F = yA;
     if (point.Kind == TPointKind::Declined) return row;
-    const double yB = EvaluateFormula(formula, AbscissaOfB(x));
-    if (!IsFailure(EvaluatorState.EvalStatus))
+    const double xB = AbscissaOfB(x);
+    const double yB = EvaluateFormula(formula, xB);
+    if (!IsFailure(EvaluatorState.EvalStatus)) {
         row.TangentSlope = SecantSlope(ExactRow(scaleFactor, yA), ExactRow(scaleFactor, yB));
+        row.TangentSpan = SpanBetween(formula, x, xB);
+    }
     if (point.Kind == TPointKind::Smooth) AddDerivatives(row, point);
     return row;
 }
@@ -64,6 +80,17 @@ struct TKeptRows {
 };
 
 } // namespace
+
+std::string SecantSpanText(TSecantSpan span) {
+    switch (span) {
+    case TSecantSpan::Pole:
+        return TranslatedText({"Plot", QT_TRANSLATE_NOOP("Plot", "über einen Pol hinweg"), {}});
+    case TSecantSpan::Jump:
+        return TranslatedText({"Plot", QT_TRANSLATE_NOOP("Plot", "über einen Sprung hinweg"), {}});
+    case TSecantSpan::Smooth: break;
+    }
+    return {};
+}
 
 std::optional<std::vector<TPointRow>> PointTable(std::string_view formula, double scaleFactor,
                                                  std::span<const double> xs,

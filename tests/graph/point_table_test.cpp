@@ -149,6 +149,29 @@ TEST(PointTable, HasNoSlopeWhereFFailsAtAOrAStepOn) {
     EXPECT_FALSE(std::isnan(RowAt("LN(X)", 0.02).TangentSlope));
 }
 
+// Where A and B, 0,02 apart, lie on either side of a pole or a jump, the secant's slope is
+// no slope of f: the row says what it spans.
+TEST(PointTable, SaysWhereTheTangentsSecantSpansABreak) {
+    const struct {
+        const char* formula;
+        double x;
+        TSecantSpan span;
+    } cases[] = {
+        {"1/(X-0.51)", 0.5, TSecantSpan::Pole},   {"1/(X-0.51)", 0.48, TSecantSpan::Smooth},
+        {"1/(X-0.51)^2", 0.5, TSecantSpan::Pole}, {"INT(X)", 0.99, TSecantSpan::Jump},
+        {"INT(X)", 0.5, TSecantSpan::Smooth},     {"ABS(X-0.01)", 0, TSecantSpan::Smooth},
+        {"X*SIN(X+1)", 0, TSecantSpan::Smooth}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(c.x));
+        const TPointRow row = RowAt(c.formula, c.x);
+        EXPECT_EQ(row.TangentSpan, c.span);
+        EXPECT_FALSE(std::isnan(row.TangentSlope));
+    }
+    EXPECT_EQ(SecantSpanText(TSecantSpan::Pole), "über einen Pol hinweg");
+    EXPECT_EQ(SecantSpanText(TSecantSpan::Jump), "über einen Sprung hinweg");
+    EXPECT_EQ(SecantSpanText(TSecantSpan::Smooth), "");
+}
+
 TEST(PointTable, GivesAnEmptyRowForARowWithoutAnAbscissa) {
     const double xs[] = {1, TPointRow::None, 2};
     const auto rows = PointTable("X*X", 1, xs);

@@ -6,11 +6,19 @@
 #include "expr/curve_analysis.h"
 
 #include <atomic>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
+
+// What lies between A and B, where the plot's secant takes its slope, if it is no slope of f.
+enum class TSecantSpan : std::uint8_t { Smooth, Pole, Jump };
+
+// "über einen Pol hinweg", "über einen Sprung hinweg" in the language in use; empty for Smooth.
+std::string SecantSpanText(TSecantSpan span);
 
 // NaN marks a value that fails, is no number or does not exist at x.
 struct TPointRow {
@@ -25,7 +33,8 @@ struct TPointRow {
     // The slope the plot's readout gives for A at x: from f at x and 0,02 to the right, through
     // the rows the plot places them at.
     double TangentSlope = None;
-    double NormalSlope = None; // -1 / f', where f is smooth and f' is not 0
+    TSecantSpan TangentSpan = TSecantSpan::Smooth; // a pole or jump between x and B
+    double NormalSlope = None;                     // -1 / f', where f is smooth and f' is not 0
     TPointKind Status = TPointKind::Smooth;
 };
 
