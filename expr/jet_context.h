@@ -47,19 +47,19 @@ inline std::uint64_t BitsChoice(double v) {
     return portable::bit_cast<std::uint64_t>(v);
 }
 
-// Moves v by about a unit in its last place in a direction drawn from `state`: what another
-// rounding could have given.
-inline double JitteredReal(double v, std::uint64_t& state) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    const double unit = (state >> 63) != 0 ? 0x1p-52 : -0x1p-52;
-    return v + unit * v;
+// Moves v by about a unit in its last place, up if `up`: what another rounding could have
+// given.
+inline double JitteredReal(double v, bool up) {
+    return v + (up ? 0x1p-52 : -0x1p-52) * v;
 }
 
+// Each part of v jittered in a direction drawn from `state`, one draw for all four.
 inline void JitterValue(TJetValue& v, std::uint64_t& state) {
-    v.F = JitteredReal(v.F, state);
-    v.D.D1 = JitteredReal(v.D.D1, state);
-    v.D.D2 = JitteredReal(v.D.D2, state);
-    v.D.D3 = JitteredReal(v.D.D3, state);
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    v.F = JitteredReal(v.F, (state >> 63 & 1) != 0);
+    v.D.D1 = JitteredReal(v.D.D1, (state >> 62 & 1) != 0);
+    v.D.D2 = JitteredReal(v.D.D2, (state >> 61 & 1) != 0);
+    v.D.D3 = JitteredReal(v.D.D3, (state >> 60 & 1) != 0);
 }
 
 struct TJetContext {
