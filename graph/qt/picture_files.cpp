@@ -1,17 +1,21 @@
 #include "qtgraph/picture_files.h"
 
+#include "files/file_saving.h"
 #include "format/quoted_text.h"
+#include "qtgraph/file_fault_text.h"
 #include "qtgraph/picture_painting.h"
 #include "qtgraph/qt_values.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <optional>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -74,62 +78,30 @@ bool WritePdf(const TPlotPicture& picture, QIODevice& device) {
     return painter.end();
 }
 
-bool WritePicture(const TPlotPicture& picture, TPictureFormat format, double scale,
-                  QIODevice& device) {
+// The file's bytes, made in memory: the encoders of Qt drop or half report the errors of the
+// device they write to, so the file itself is written by SaveFile, which checks every byte.
+std::optional<QByteArray> PictureBytes(const TPlotPicture& picture, TPictureFormat format,
+                                       double scale) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    bool made = false;
     switch (format) {
     case TPictureFormat::Png: {
         const QImage image = PictureImage(picture, scale);
-        return !image.isNull() && image.save(&device, "PNG");
+        made = !image.isNull() && image.save(&buffer, "PNG");
+        break;
     }
-    case TPictureFormat::Svg: return WriteSvg(picture, device);
-    case TPictureFormat::Pdf: return WritePdf(picture, device);
+    case TPictureFormat::Svg: made = WriteSvg(picture, buffer); break;
+    case TPictureFormat::Pdf: made = WritePdf(picture, buffer); break;
     }
-    return false;
+    if (!made) return std::nullopt;
+    return buffer.data();
 }
 
 QString CannotWrite(const QString& fileName, const QString& why) {
     return QCoreApplication::translate("PictureFiles",
                                        "Die Datei „%1“ kann nicht geschrieben werden: %2")
         .arg(QString::fromStdString(Escaped(QFileInfo(fileName).fileName().toStdString())), why);
-}
-
-// A pipe or a device is written into as it is: replacing it by a regular file would take it
-// from whatever reads it.
-bool IsSpecialFile(const QString& fileName) {
-    const QFileInfo info(fileName);
-    return info.exists() && !info.isFile() && !info.isDir();
-}
-
-template <typename TWrite>
-QString WriteInto(const QString& fileName, const TWrite& write) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return CannotWrite(fileName, file.errorString());
-    if (!write(file) || !file.flush()) return CannotWrite(fileName, file.errorString());
-    return {};
-}
-
-// Why a write failed, before cancelling overwrites it; a full disk in the user's words.
-QString WhyNot(const QFileDevice& file) {
-    if (file.error() == QFileDevice::ResourceError)
-        return QCoreApplication::translate("PictureFiles",
-                                           "Auf dem Datenträger ist kein Platz mehr");
-    return file.errorString();
-}
-
-// Every byte is flushed and checked before the file takes the old one's place: a write error
-// may show only then, and the rename would otherwise put a short file in place.
-template <typename TWrite>
-QString SaveWith(const QString& fileName, const TWrite& write) {
-    if (IsSpecialFile(fileName)) return WriteInto(fileName, write);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return CannotWrite(fileName, WhyNot(file));
-    if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = WhyNot(file);
-        file.cancelWriting();
-        return CannotWrite(fileName, why);
-    }
-    if (!file.commit()) return CannotWrite(fileName, WhyNot(file));
-    return {};
 }
 
 } // namespace
@@ -151,11 +123,16 @@ QByteArray PictureSvg(const TPlotPicture& picture) {
 
 QString SavePicture(const TPlotPicture& picture, const QString& fileName, TPictureFormat format,
                     double scale) {
-    return SaveWith(
-        fileName, [&](QIODevice& device) { return WritePicture(picture, format, scale, device); });
+    const std::optional<QByteArray> bytes = PictureBytes(picture, format, scale);
+    if (!bytes)
+        return CannotWrite(fileName, QCoreApplication::translate(
+                                         "PictureFiles", "Das Bild lässt sich nicht erzeugen"));
+    return SaveBytes(*bytes, fileName);
 }
 
 QString SaveBytes(const QByteArray& bytes, const QString& fileName) {
-    return SaveWith(fileName,
-                    [&](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+    const TFileFault fault =
+        SaveFile(QFile::encodeName(fileName).toStdString(),
+                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return fault == 0 ? QString() : CannotWrite(fileName, FileFaultReason(fault));
 }

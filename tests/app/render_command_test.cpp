@@ -264,11 +264,13 @@ TEST(CommandLineLanguage, RefusesAndFailsToWriteInTheSameLanguage) {
         {"de_DE.UTF-8",
          {},
          "vellorind: unbekannte Option '-x'\n\u201Evellorind --help\u201C",
-         "vellorind: Die Datei \u201Epicture.png\u201C kann nicht geschrieben werden: "},
+         "vellorind: Die Datei \u201Epicture.png\u201C kann nicht geschrieben werden: Die Datei "
+         "oder der Ordner existiert nicht\n"},
         {"en_US.UTF-8",
          {},
          "vellorind: unknown option '-x'\nTry 'vellorind --help'",
-         "vellorind: The file \u201Cpicture.png\u201D cannot be written: "},
+         "vellorind: The file \u201Cpicture.png\u201D cannot be written: No such file or "
+         "directory\n"},
         {"en_US.UTF-8",
          {"--lang", "de"},
          "vellorind: unbekannte Option '-x'",

@@ -7,6 +7,7 @@
 #include "qtgraph/picture_files.h"
 #include "qtgraph/picture_painting.h"
 #include "qtgraph/qt_values.h"
+#include "small_disk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -157,6 +158,59 @@ TEST_F(PictureFiles, AWriteThatFailsAtTheEndKeepsTheOldFile) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old values\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"values.csv"});
+}
+
+// Every writer, as the command line and the window's saving call it.
+const struct TWriter {
+    const char* Name;
+    QString (*Save)(const QString& fileName);
+} Writers[] = {
+    {"full.png",
+     [](const QString& f) { return SavePicture(BuiltInPicture(), f, TPictureFormat::Png); }},
+    {"full.svg",
+     [](const QString& f) { return SavePicture(BuiltInPicture(), f, TPictureFormat::Svg); }},
+    {"full.pdf",
+     [](const QString& f) { return SavePicture(BuiltInPicture(), f, TPictureFormat::Pdf); }},
+    {"full.csv", [](const QString& f) { return SaveBytes(QByteArray(100000, 'x'), f); }},
+};
+
+// A device is written into as it is, and every byte is checked: /dev/full fails as a full
+// disk does, also through a link, and says so in the program's words.
+TEST_F(PictureFiles, AFullDeviceFailsAndSaysTheDiskIsFull) {
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Name);
+        const QString link = Path(writer.Name);
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), link));
+        EXPECT_EQ(writer.Save(link), QStringLiteral("Die Datei „%1“ kann nicht geschrieben "
+                                                    "werden: Der Datenträger ist voll")
+                                         .arg(QString::fromLatin1(writer.Name)));
+    }
+}
+
+// A disk that fills while the picture goes out: the old file stays whole, no temporary file is
+// left, and the message names the full disk.
+TEST_F(PictureFiles, AFullDiskKeepsTheOldFile) {
+    const TSmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Name);
+        const QString path = QString::fromStdString(disk.Path(writer.Name));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+    }
+    disk.Fill(16384);
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Name);
+        const QString path = QString::fromStdString(disk.Path(writer.Name));
+        EXPECT_TRUE(writer.Save(path).endsWith(QStringLiteral(": Der Datenträger ist voll")));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old");
+    }
+    EXPECT_EQ(QDir(QString::fromStdString(disk.Path(""))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({".filler", "full.csv", "full.pdf", "full.png", "full.svg"}));
 }
 
 TEST_F(PictureFiles, AFailedWriteLeavesNoFileAndSaysWhy) {

@@ -17,10 +17,10 @@ std::optional<TPictureFormat> PictureFormatOf(const QString& fileName);
 // XML does not allow show as "?".
 QByteArray PictureSvg(const TPlotPicture& picture);
 
-// Writes the whole file or none: the picture goes to a temporary file in the same folder,
-// which replaces the file only when it is complete; a pipe or a device is written into as it
-// is. Returns what went wrong, in a sentence
-// for the user; empty when the file is written. `scale` applies to PNG.
+// Writes the picture as SaveFile writes every file (files/file_saving.h): a regular file whole
+// or not at all, an open descriptor, a pipe or a device as it is. Returns what went wrong, in
+// a sentence for the user with the system's reason in the language in use; empty when the
+// file is written. `scale` applies to PNG.
 QString SavePicture(const TPlotPicture& picture, const QString& fileName, TPictureFormat format,
                     double scale = 1);
 
