@@ -86,6 +86,7 @@ TExtrasMenu::TExtrasMenu(QWidget* window, QWidget* titleBar)
     defaults_ = AddAction(QT_TRANSLATE_NOOP("TExtrasMenu", "Standard wiederherstellen"), {});
     connect(defaults_, &QAction::triggered, this, [this] { SetExtras(TExtras{}); });
     menu_->addSeparator();
+    if (SettingsAreRefused()) SayChoicesAreNotKept();
     ShowSwitches();
     ApplyTexts();
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_E)})

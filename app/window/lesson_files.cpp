@@ -1,6 +1,8 @@
 #include "lesson_files.h"
 
+#include "files/file_reading.h"
 #include "lesson/lesson_file.h"
+#include "qtgraph/file_fault_text.h"
 #include "window/translator.h"
 
 #include <QCoreApplication>
@@ -21,18 +23,15 @@ QString CannotOpen(const QString& fileName, const QString& why) {
 }
 
 // The file's bytes, at most one more than a lesson may have, so that the reader refuses it.
+// A pipe or a device is refused unread: it would hold the program until something is written.
 std::optional<QByteArray> LessonBytes(const QString& fileName, QString& why) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
+    const TFileBytes read =
+        ReadRegularFile(QFile::encodeName(fileName).toStdString(), MostLessonBytes + 1);
+    if (read.Fault != 0) {
+        why = FileFaultReason(read.Fault);
         return std::nullopt;
     }
-    QByteArray bytes = file.read(static_cast<qint64>(MostLessonBytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        why = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    return QByteArray::fromStdString(read.Bytes);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Extras menu on the real window: its switches redraw and are remembered between runs,
 // its shortcuts work wherever the focus is, and its button covers nothing of the title bar.
 #include "extras_menu.h"
+#include "fifo_guard.h"
 #include "paint_box.h"
 #include "panel.h"
 #include "qtgraph/picture_painting.h"
@@ -130,6 +131,34 @@ TEST_F(ExtrasMenu, SaysOnceWhenChoicesCannotBeKept) {
     EXPECT_EQ(std::ranges::count_if(items, [&](QAction* a) { return a->text() == notKept; }), 1);
     ASSERT_NE(window->ExtrasMenu->Action(notKept), nullptr);
     EXPECT_FALSE(window->ExtrasMenu->Action(notKept)->isEnabled());
+}
+
+// A settings file that is a FIFO would hold the program before its window shows: it is not
+// read, and the menu says from the start that choices are not kept.
+TEST_F(ExtrasMenu, ASettingsFileThatIsAPipeIsNotRead) {
+    QTemporaryDir fifoFolder;
+    ASSERT_TRUE(QDir(fifoFolder.path()).mkdir(QStringLiteral("Vellorind")));
+    const QString kept = QFileInfo(VellorindSettings().fileName()).dir().absolutePath();
+    const QString base = QFileInfo(kept).absolutePath();
+    const TFifoGuard fifo(
+        QFile::encodeName(fifoFolder.filePath(QStringLiteral("Vellorind/Vellorind.conf")))
+            .toStdString());
+    ASSERT_TRUE(fifo.Made());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, fifoFolder.path());
+    const bool refused = SettingsAreRefused();
+    const QVariant language = VellorindSettings().value(QStringLiteral("language"));
+    const bool saved = SaveLanguage(TLanguage::English);
+    QWidget host;
+    QWidget titleBar(&host);
+    const TExtrasMenu menu(&host, &titleBar);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, base);
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(language.isValid());
+    EXPECT_FALSE(saved);
+    EXPECT_NE(menu.Action(QStringLiteral("Einstellungen können nicht gespeichert werden")),
+              nullptr);
+    EXPECT_FALSE(fifo.Rescued()) << "the settings waited for a writer";
+    EXPECT_FALSE(SettingsAreRefused());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // a bad file changes nothing, and --render draws a step.
 #include "command_line/command_line.h"
 #include "extras_menu.h"
+#include "fifo_guard.h"
 #include "lesson/lesson_file.h"
 #include "lesson_commands.h"
 #include "lesson_samples.h"
@@ -126,6 +127,27 @@ TEST_F(LessonWindow, ABadFileSaysWhereAndLeavesTheWindowAsItWas) {
         EXPECT_FALSE(Lessons().IsOpen());
     }
     EXPECT_NE(window->OpenLesson(folder.filePath(QStringLiteral("missing.vellorind"))), "");
+}
+
+// A FIFO named as a lesson (on the command line, by Ctrl+O or from the recent list, which all
+// open it so) is refused at once, without waiting for a writer.
+TEST_F(LessonWindow, APipeIsRefusedWithoutWaiting) {
+    const QString path = folder.filePath(QStringLiteral("f.vellorind"));
+    const TFifoGuard fifo(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(fifo.Made());
+    const QString why = window->OpenLesson(path);
+    EXPECT_EQ(why, QStringLiteral("Die Lektion „f.vellorind“ kann nicht geöffnet werden: Das ist "
+                                  "keine gewöhnliche Datei"));
+    EXPECT_FALSE(fifo.Rescued()) << "the lesson waited for a writer";
+    EXPECT_FALSE(Lessons().IsOpen());
+
+    TRenderRequest request;
+    request.File = folder.filePath(QStringLiteral("o.png")).toStdString();
+    request.Lesson = path.toStdString();
+    std::ostringstream err;
+    EXPECT_EQ(RunRender({TAction::Render, {}, request}, err), 2);
+    EXPECT_EQ(err.str(), "vellorind: " + why.toStdString() + "\n");
+    EXPECT_FALSE(fifo.Rescued());
 }
 
 // The lesson's step drawn without a window is the picture the command line's own options draw,
