@@ -36,16 +36,23 @@ int RenderPicture(const TRenderRequest& request, std::ostream& err) {
                                                   "die Bildart von %1 ist unbekannt: nenne die "
                                                   "Datei *.png, *.svg oder *.pdf")
                           .arg(QString::fromStdString(Quoted(request.File))));
-    const double pixels = std::round(request.Plot.Width * request.Scale) *
-                          std::round(request.Plot.Height * request.Scale);
-    if (*format == TPictureFormat::Png && pixels > MostPicturePixels)
+    const double width = std::round(request.Plot.Width * request.Scale);
+    const double height = std::round(request.Plot.Height * request.Scale);
+    if (*format == TPictureFormat::Png && (width < 1 || height < 1))
+        return Failed(err, 2,
+                      QCoreApplication::translate("CommandLine",
+                                                  "ein PNG von %1 x %2 Pixeln ist kein Bild: "
+                                                  "nimm ein größeres --size oder --scale")
+                          .arg(width)
+                          .arg(height));
+    if (*format == TPictureFormat::Png && width * height > MostPicturePixels)
         return Failed(err, 2,
                       QCoreApplication::translate("CommandLine",
                                                   "ein PNG von %1 x %2 Pixeln ist mehr als die %3 "
                                                   "Millionen Pixel, die ein Bild haben darf: "
                                                   "nimm ein kleineres --size oder --scale")
-                          .arg(std::round(request.Plot.Width * request.Scale))
-                          .arg(std::round(request.Plot.Height * request.Scale))
+                          .arg(width)
+                          .arg(height)
                           .arg(MostPicturePixels / 1e6));
     TPlotPicture picture;
     TPassPlacement placement;

@@ -211,18 +211,32 @@ TEST(RenderCommand, DrawsTheViewThatHoldsTheRanges) {
     EXPECT_EQ(picture, render({TAction::Render, {}, held}, "held.png"));
 }
 
-// A PNG beyond the pixel limit is refused in one line before anything is painted.
-TEST_F(InEnglish, RefusesAPngBeyondThePixelLimit) {
+// A PNG beyond the pixel limit, or one without a pixel, is refused in one line before anything
+// is painted.
+TEST_F(InEnglish, RefusesAPngBeyondThePixelLimits) {
     QTemporaryDir folder;
-    TRenderRequest request;
-    request.File = folder.filePath("poster.png").toStdString();
-    request.Plot.Width = request.Plot.Height = 10000;
-    request.Scale = 2;
-    std::ostringstream err;
-    EXPECT_EQ(RunRender({TAction::Render, {}, request}, err), 2);
-    EXPECT_EQ(err.str(), "vellorind: a PNG of 20000 x 20000 pixels is more than the 64 million "
-                         "pixels a picture may have: take a smaller --size or --scale\n");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(request.File)));
+    const struct {
+        int size;
+        double scale;
+        const char* said;
+    } cases[] = {
+        {10000, 2,
+         "vellorind: a PNG of 20000 x 20000 pixels is more than the 64 million pixels a picture "
+         "may have: take a smaller --size or --scale\n"},
+        {1, 0.01,
+         "vellorind: a PNG of 0 x 0 pixels is no picture: take a larger --size or --scale\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        TRenderRequest request;
+        request.File = folder.filePath("poster.png").toStdString();
+        request.Plot.Width = request.Plot.Height = c.size;
+        request.Scale = c.scale;
+        std::ostringstream err;
+        EXPECT_EQ(RunRender({TAction::Render, {}, request}, err), 2);
+        EXPECT_EQ(err.str(), c.said);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(request.File)));
+    }
 }
 
 // The rows of the table take the decimal mark and the status words of the language in use.
