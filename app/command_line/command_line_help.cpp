@@ -61,7 +61,14 @@ void WriteHelp(std::ostream& out, TTranslate translate) {
                     QT_TRANSLATE_NOOP("CommandLine", "Namen für --show: curvature (bis A), "
                                                      "fullcurvature, results, tangent, circle,\n"
                                                      "normal, inflections, gaps, presentation."))
-        << "\n  vellorind --render worksheet.pdf --formula 'X^3-X' --show curvature,circle\n\n"
+        << "\n  vellorind --render worksheet.pdf --formula 'X^3-X' --show curvature,circle\n"
+        << HelpText(translate,
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "Eine Datei wird ganz oder gar nicht ersetzt; "
+                                      "/dev/stdout, /dev/fd/N, Pipes und\n"
+                                      "Geräte werden direkt beschrieben: --table /dev/stdout >> "
+                                      "log.csv hängt an."))
+        << "\n\n"
         << HelpText(translate,
                     QT_TRANSLATE_NOOP("CommandLine",
                                       "Ohne --lang ist alles, was ohne Fenster ausgegeben oder "
