@@ -234,6 +234,16 @@ normal, inflections, gaps, presentation.</translation>
         <source>mindestens x von XMIN bis XMAX und y von YMIN bis YMAX, gleich skaliert</source>
         <translation>at least x from XMIN to XMAX and y from YMIN to YMAX, equally scaled</translation>
     </message>
+    <message>
+        <source>Eine Datei wird ganz oder gar nicht ersetzt; /dev/stdout, /dev/fd/N, Pipes und
+Geräte werden direkt beschrieben: --table /dev/stdout &gt;&gt; log.csv hängt an.</source>
+        <translation>A file is replaced whole or not at all; /dev/stdout, /dev/fd/N, pipes and
+devices are written directly: --table /dev/stdout &gt;&gt; log.csv appends.</translation>
+    </message>
+    <message>
+        <source>ein PNG von %1 x %2 Pixeln ist kein Bild: nimm ein größeres --size oder --scale</source>
+        <translation>a PNG of %1 x %2 pixels is no picture: take a larger --size or --scale</translation>
+    </message>
 </context>
 <context>
     <name>Diagnosis</name>
@@ -363,6 +373,77 @@ normal, inflections, gaps, presentation.</translation>
     </message>
 </context>
 <context>
+    <name>FileFault</name>
+    <message>
+        <source>Das ist keine gewöhnliche Datei</source>
+        <translation>It is not a regular file</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Das Speicherkontingent ist erschöpft</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler des Datenträgers</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Zu viele Ebenen symbolischer Verknüpfungen</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Die Aktion ist nicht erlaubt</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner existiert nicht</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Der Kanal ist nicht zum Schreiben geöffnet</source>
+        <translation>The descriptor is not open for writing</translation>
+    </message>
+    <message>
+        <source>Der Leser der Pipe ist beendet</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher</source>
+        <translation>Out of memory</translation>
+    </message>
+</context>
+<context>
     <name>Lesson</name>
     <message>
         <source>Keine Vellorind-Lektion: sie beginnt nicht mit [Vellorind-Lektion]</source>
@@ -447,8 +528,8 @@ normal, inflections, gaps, presentation.</translation>
         <translation>The file “%1” cannot be written: %2</translation>
     </message>
     <message>
-        <source>Auf dem Datenträger ist kein Platz mehr</source>
-        <translation>No space is left on the device</translation>
+        <source>Das Bild lässt sich nicht erzeugen</source>
+        <translation>The picture cannot be made</translation>
     </message>
 </context>
 <context>
