@@ -2,6 +2,8 @@
 // vellorind-eval: the formula evaluator on the command line, for value tables, checks and
 // scripted runs without the window.
 
+#include "format/typed_number.h"
+
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -12,12 +14,13 @@
 int RunEvalTool(std::span<const std::string> args, std::istream& in, std::ostream& out,
                 std::ostream& err);
 
-// An abscissa as typed: a decimal number with a point (an exponent is allowed) that a double
-// holds, subnormal numbers included; nothing for anything else, infinities and NaN included.
+// An abscissa as typed, by the rule of ReadTypedNumber: a decimal number with a point or a comma
+// (an exponent is allowed) that a double holds, subnormal numbers included; nothing for anything
+// else, infinities and NaN included.
 std::optional<double> ParseAbscissa(std::string_view text);
 
 // Why ParseAbscissa refuses a text; None when it takes it.
-enum class AbscissaFault { None, Malformed, NotFinite, TooLarge, TooSmall };
+using AbscissaFault = TNumberFault;
 AbscissaFault AbscissaFaultOf(std::string_view text);
 
 // The formula as the evaluator reads it: Windows-1252 bytes. Valid UTF-8 that contains É, ·

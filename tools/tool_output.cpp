@@ -19,7 +19,7 @@ std::string_view FaultText(AbscissaFault fault) {
     case AbscissaFault::NotFinite: return "is not a finite number";
     case AbscissaFault::TooLarge: return "is too large for a double";
     case AbscissaFault::TooSmall: return "is too small for a double (it would read as 0)";
-    default: return "is not a decimal number (like -1.5 or 2e-3)";
+    default: return "is not a decimal number (like -1.5, 0,25 or 2e-3)";
     }
 }
 

@@ -61,6 +61,10 @@ void WriteHelp(std::ostream& out, TTranslate translate) {
                     QT_TRANSLATE_NOOP("CommandLine", "Namen für --show: curvature (bis A), "
                                                      "fullcurvature, results, tangent, circle,\n"
                                                      "normal, inflections, gaps, presentation."))
+        << '\n'
+        << HelpText(translate,
+                    QT_TRANSLATE_NOOP("CommandLine", "Zahlen mit Dezimalpunkt oder Dezimalkomma, "
+                                                     "wie in Formeln: 0.5 oder 0,5."))
         << "\n  vellorind --render worksheet.pdf --formula 'X^3-X' --show curvature,circle\n"
         << HelpText(translate,
                     QT_TRANSLATE_NOOP("CommandLine",

@@ -2,6 +2,7 @@
 
 #include "format/quoted_text.h"
 #include "format/translation_mark.h"
+#include "format/typed_number.h"
 
 #include <algorithm>
 #include <array>
@@ -13,16 +14,23 @@ namespace {
 
 using TAction = TCommandLine::TAction;
 
-template <typename TNumber>
-std::optional<TNumber> NumberOf(std::string_view text) {
-    TNumber number{};
+std::optional<int> WholeNumberOf(std::string_view text) {
+    int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return {};
     return number;
 }
 
+// A real number, with a decimal point or a decimal comma as the other program and the formulas
+// take it.
+std::optional<double> RealNumberOf(std::string_view text) {
+    const TTypedNumber number = ReadTypedNumber(text);
+    if (number.Fault != TNumberFault::None) return {};
+    return number.Value;
+}
+
 TComplaint SetPosition(TCommandLine& commandLine, TValues values) {
-    const auto position = NumberOf<int>(values[0]);
+    const auto position = WholeNumberOf(values[0]);
     if (!position || *position < -500 || *position > 500)
         return Said(
             QT_TRANSLATE_NOOP("CommandLine", "--position nimmt eine ganze Zahl von -500 bis 500"));
@@ -34,9 +42,9 @@ TComplaint SetPosition(TCommandLine& commandLine, TValues values) {
 TComplaint SetSize(TCommandLine& commandLine, TValues values) {
     const std::string_view value = values[0];
     const auto times = value.find('x');
-    const auto width = NumberOf<int>(value.substr(0, times));
+    const auto width = WholeNumberOf(value.substr(0, times));
     const auto height =
-        times == std::string_view::npos ? std::nullopt : NumberOf<int>(value.substr(times + 1));
+        times == std::string_view::npos ? std::nullopt : WholeNumberOf(value.substr(times + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > 10000 || *height > 10000)
         return Said(
             QT_TRANSLATE_NOOP("CommandLine", "--size nimmt BREITExHÖHE, jede von 1 bis 10000"));
@@ -46,7 +54,7 @@ TComplaint SetSize(TCommandLine& commandLine, TValues values) {
 }
 
 TComplaint SetScale(TCommandLine& commandLine, TValues values) {
-    const auto scale = NumberOf<double>(values[0]);
+    const auto scale = RealNumberOf(values[0]);
     if (!scale || !(*scale > 0 && *scale <= 16))
         return Said(QT_TRANSLATE_NOOP("CommandLine", "--scale nimmt eine Zahl über 0 bis 16"));
     commandLine.Render.Scale = *scale;
@@ -54,7 +62,7 @@ TComplaint SetScale(TCommandLine& commandLine, TValues values) {
 }
 
 TComplaint SetStep(TCommandLine& commandLine, TValues values) {
-    const auto step = NumberOf<double>(values[0]);
+    const auto step = RealNumberOf(values[0]);
     if (!step || !(*step > 0) || *step > 1e9)
         return Said(QT_TRANSLATE_NOOP("CommandLine", "--step nimmt eine Zahl über 0"));
     commandLine.Render.Step = *step;
@@ -71,7 +79,7 @@ TMessage BadView() {
 TComplaint SetView(TCommandLine& commandLine, TValues values) {
     std::array<double, 4> ends{};
     for (std::size_t i = 0; i < ends.size(); ++i) {
-        const auto end = NumberOf<double>(values[i]);
+        const auto end = RealNumberOf(values[i]);
         if (!end || !(std::fabs(*end) <= CentreLimit)) return BadView();
         ends[i] = *end;
     }
@@ -82,7 +90,7 @@ TComplaint SetView(TCommandLine& commandLine, TValues values) {
 }
 
 TComplaint SetLessonStep(TCommandLine& commandLine, TValues values) {
-    const auto step = NumberOf<int>(values[0]);
+    const auto step = WholeNumberOf(values[0]);
     if (!step || *step < 1 || *step > MostLessonStepNumber)
         return Said(QT_TRANSLATE_NOOP("CommandLine", "--lesson-step nimmt eine ganze Zahl ab 1"));
     commandLine.Render.LessonStep = *step;

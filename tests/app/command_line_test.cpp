@@ -122,7 +122,7 @@ TEST(CommandLine, TakesTheLanguageForOneRun) {
     }
 }
 
-// Two ranges with a decimal point, neither empty, each end within a million of the origin.
+// Two ranges with a decimal point or comma, neither empty, each end within a million of the origin.
 TEST(CommandLine, TakesTheRangesOfAView) {
     constexpr const char* Refused = "--view nimmt vier Zahlen XMIN XMAX YMIN YMAX mit XMIN < XMAX "
                                     "und YMIN < YMAX, jede von -1000000 bis 1000000";
@@ -137,8 +137,10 @@ TEST(CommandLine, TakesTheRangesOfAView) {
         {{"0", "5e-324", "0", "1"}, TWorldRect{0, 5e-324, 0, 1}},
         {{"1", "-1", "-1", "1"}, std::nullopt},
         {{"-1", "1", "2", "2"}, std::nullopt},
-        {{"0,5", "1", "0", "1"}, std::nullopt},
-        {{"+0", "1", "0", "1"}, std::nullopt},
+        {{"0,5", "1", "-2,5e1", "1,"}, TWorldRect{0.5, 1, -25, 1}},
+        {{"+0", "1", "0", "1"}, TWorldRect{0, 1, 0, 1}},
+        {{"0,5.0", "1", "0", "1"}, std::nullopt},
+        {{"1,000,000", "0", "0", "1"}, std::nullopt},
         {{"0", "1", "0", ""}, std::nullopt},
         {{"0", "1x", "0", "1"}, std::nullopt},
         {{"0", "1", "nan", "1"}, std::nullopt},
@@ -160,6 +162,27 @@ TEST(CommandLine, TakesTheRangesOfAView) {
         EXPECT_EQ(view->XMax, rect->XMax);
         EXPECT_EQ(view->YMin, rect->YMin);
         EXPECT_EQ(view->YMax, rect->YMax);
+    }
+}
+
+// Every real number of the command line takes a decimal point or a decimal comma, as formulas
+// do (--view in TakesTheRangesOfAView); the whole numbers of --position, --size and
+// --lesson-step take neither.
+TEST(CommandLine, TakesEitherDecimalMarkInEveryRealNumber) {
+    for (const char* mark : {".", ","}) {
+        SCOPED_TRACE(mark);
+        const std::string half = std::string("0") + mark + "5";
+        const TCommandLine table =
+            ParseCommandLine(std::vector<std::string>{"--table", "t.csv", "--step", half});
+        EXPECT_EQ(ComplaintOf(table), "");
+        EXPECT_EQ(table.Render.Step, 0.5);
+        const TCommandLine picture = ParseCommandLine(
+            std::vector<std::string>{"--render", "a.png", "--scale", "2" + half.substr(1)});
+        EXPECT_EQ(ComplaintOf(picture), "");
+        EXPECT_EQ(picture.Render.Scale, 2.5);
+        const TCommandLine position = ParseCommandLine(
+            std::vector<std::string>{"--render", "a.png", "--position", "2" + half.substr(1)});
+        EXPECT_EQ(ComplaintOf(position), "--position nimmt eine ganze Zahl von -500 bis 500");
     }
 }
 

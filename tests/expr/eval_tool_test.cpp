@@ -2,6 +2,7 @@
 #include "eval_tool.h"
 #include "expr/fktint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -144,12 +145,7 @@ TEST(EvalTool, BatchConvertsUtf8LettersToWindows1252) {
 }
 
 TEST(EvalTool, MalformedAbscissaStopsAfterTheEarlierAnswers) {
-    const char* malformed[] = {"1,5\tX",
-                               "abc\tX",
-                               "\tX",
-                               "1.5",
-                               "nan\tX",
-                               "1.5x\tX",
+    const char* malformed[] = {"1,5.2\tX",           "abc\tX", "\tX", "1.5", "nan\tX", "1.5x\tX",
                                "\xEF\xBB\xBF\x32\tX"}; // a byte-order mark, then 2
     for (const char* line : malformed) {
         SCOPED_TRACE(line);
@@ -227,10 +223,10 @@ TEST(EvalTool, SaysWhyANumberIsRefused) {
         {{"X", "inf"}, "", "X 'inf' is not a finite number"},
         {{"X", "1e400"}, "", "X '1e400' is too large for a double"},
         {{"X", "1e-400"}, "", "X '1e-400' is too small for a double (it would read as 0)"},
-        {{"X", "1,5"}, "", "X '1,5' is not a decimal number (like -1.5 or 2e-3)"},
+        {{"X", "1,5.2"}, "", "X '1,5.2' is not a decimal number (like -1.5, 0,25 or 2e-3)"},
         {{"--batch"}, "1\tX\nnan\tX\n", "line 2: X 'nan' is not a finite number"},
         {{"--batch"}, "-1e400\tX\n", "line 1: X '-1e400' is too large for a double"},
-        {{"--batch"}, "1,5\tX\n", "line 1: malformed X in '1,5\\tX' (expected X<TAB>FORMULA)"},
+        {{"--batch"}, "1;5\tX\n", "line 1: malformed X in '1;5\\tX' (expected X<TAB>FORMULA)"},
         {{"--table", "X", "0", "1", "1e-999"},
          "",
          "STEP '1e-999' is too small for a double (it would read as 0)"},
@@ -267,7 +263,8 @@ TEST(EvalTool, QuotesAtMost80CharactersWithControlsEscaped) {
     for (const auto& [typed, quoted] : cases) {
         SCOPED_TRACE(quoted);
         EXPECT_EQ(RunTool({"X", typed}).err,
-                  "vellorind-eval: X " + quoted + " is not a decimal number (like -1.5 or 2e-3)\n");
+                  "vellorind-eval: X " + quoted +
+                      " is not a decimal number (like -1.5, 0,25 or 2e-3)\n");
     }
 }
 
@@ -355,11 +352,42 @@ TEST(EvalTool, DoubleDashEndsTheOptions) {
     }
 }
 
+// Every number of the command line, and X in --batch, takes a decimal point or a decimal comma,
+// as the formulas do: the run is the same with either.
+TEST(EvalTool, TakesEitherDecimalMarkInEveryNumber) {
+    const struct {
+        std::vector<std::string> withPoint;
+        std::vector<std::string> withComma;
+        std::string input;
+    } cases[] = {
+        {{"X^2", "1.5"}, {"X^2", "1,5"}, ""},
+        {{"--table", "X", "-0.5", "0.5", "0.25"}, {"--table", "X", "-0,5", "0,5", "0,25"}, ""},
+        {{"--check", "LN(X)", "--range", "-0.5", "0.5", "0.25"},
+         {"--check", "LN(X)", "--range", "-0,5", "0,5", "0,25"},
+         ""},
+        {{"--analyse", "X^3", "--range", "-0.5", "0.5"},
+         {"--analyse", "X^3", "--range", "-0,5", "0,5"},
+         ""},
+        {{"--analyse", "X^3", "--at", "0.5"}, {"--analyse", "X^3", "--at", "0,5"}, ""},
+        {{"--batch"}, {"--batch"}, "0.5\tX^2\n"},
+    };
+    for (const auto& [withPoint, withComma, input] : cases) {
+        SCOPED_TRACE(testing::PrintToString(withComma));
+        const auto expected = RunTool(withPoint, input);
+        std::string commaInput = input;
+        std::replace(commaInput.begin(), commaInput.end(), '.', ',');
+        const auto run = RunTool(withComma, commaInput);
+        EXPECT_EQ(run.exitStatus, expected.exitStatus);
+        EXPECT_EQ(run.out, expected.out);
+        EXPECT_FALSE(run.out.empty());
+    }
+}
+
 TEST(EvalTool, RejectsWrongUse) {
     const std::vector<std::vector<std::string>> wrong = {
         {},
         {"X"},
-        {"X", "1,5"},
+        {"X", "1,5,0"},
         {"--table", "X", "0", "1", "0"},
         {"--table", "X", "0", "1", "-1"},
         {"--table", "X", "0", "1e9", "0.0001"},
@@ -590,7 +618,7 @@ TEST(EvalTool, AnalyseRefusesAWrongRangeOrPoint) {
     } cases[] = {
         {{"--analyse", "X", "--range", "1", "0"}, "vellorind-eval: FROM is above TO\n"},
         {{"--analyse", "X", "--range", "a", "1"},
-         "vellorind-eval: FROM 'a' is not a decimal number (like -1.5 or 2e-3)\n"},
+         "vellorind-eval: FROM 'a' is not a decimal number (like -1.5, 0,25 or 2e-3)\n"},
         {{"--analyse", "X", "--range", "0", "1e9"},
          "vellorind-eval: too many rows (at most 1000000)\n"},
         {{"--analyse", "X", "--at", "inf"}, "vellorind-eval: X 'inf' is not a finite number\n"},
@@ -633,7 +661,8 @@ TEST(ParseAbscissa, AcceptsDecimalNumbersOnly) {
     EXPECT_EQ(ParseAbscissa("-2.5"), -2.5);
     EXPECT_EQ(ParseAbscissa("+.5"), 0.5);
     EXPECT_EQ(ParseAbscissa("1e-3"), 1e-3);
-    for (const char* bad : {"", "+", "+-1", "1,5", " 1", "inf", "nan", "1e999", "0x10"}) {
+    EXPECT_EQ(ParseAbscissa("-2,5"), -2.5);
+    for (const char* bad : {"", "+", "+-1", "1,5.0", " 1", "inf", "nan", "1e999", "0x10"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(ParseAbscissa(bad).has_value());
     }
@@ -649,7 +678,8 @@ TEST(ParseAbscissa, NamesWhyItRefusesAText) {
         {"1.5", AbscissaFault::None},
         {"1e-310", AbscissaFault::None}, // subnormal, still a double
         {"", AbscissaFault::Malformed},
-        {"1,5", AbscissaFault::Malformed},
+        {"1,5", AbscissaFault::None},
+        {"1,5,0", AbscissaFault::Malformed},
         {"0x10", AbscissaFault::Malformed},
         {"inf", AbscissaFault::NotFinite},
         {"+inf", AbscissaFault::NotFinite},
