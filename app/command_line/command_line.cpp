@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,29 @@ bool AsksForHelpOrVersion(TAction action) {
     return action == TAction::ShowHelp || action == TAction::ShowVersion;
 }
 
+// Why an option the drawing does not use is refused rather than ignored; nothing when it is used.
+TComplaint UnusedBy(TAction action, const TOption& option) {
+    if (option.UsedBy == TUsedBy::Picture && action == TAction::Table)
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "%1 geht nur mit --render"),
+                    {std::string(option.Name)});
+    if (option.UsedBy == TUsedBy::Table && action == TAction::Render)
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "%1 geht nur mit --table"),
+                    {std::string(option.Name)});
+    return {};
+}
+
+// A drawing's option with a value counts once: a second one would silently undo the first.
+bool CountsOnce(const TOption& option) {
+    return IsDrawingOption(option) && ValueCount(option) > 0;
+}
+
+// How many of `values` come before the first that names an option, which is never a value.
+std::size_t ValuesBeforeAnOption(std::span<const std::string> values) {
+    const auto option = std::ranges::find_if(
+        values, [](const std::string& value) { return FindOption(value) != nullptr; });
+    return static_cast<std::size_t>(option - values.begin());
+}
+
 // What the arguments ask, read to the end: the first complaint is kept, and so is the last of
 // --help and --version, which win over everything else on the line.
 struct TReading {
@@ -59,12 +83,17 @@ struct TReading {
     int Modes = 0; // --render and --table given
     bool DescribesDrawing = false;
     bool LessonStepNamed = false;
+    std::vector<const TOption*> Given; // in the order of the line
 
     void Complain(TMessage complaint) {
         if (!Complaint) Complaint = std::move(complaint);
     }
 
     void Apply(const TOption& option, TValues values) {
+        if (CountsOnce(option) && std::ranges::find(Given, &option) != Given.end())
+            Complain(Said(QT_TRANSLATE_NOOP("CommandLine", "%1 ist zweimal angegeben"),
+                          {std::string(option.Name)}));
+        Given.push_back(&option);
         const TAction before = CommandLine.Action;
         if (TComplaint complaint = option.Apply(CommandLine, values))
             Complain(std::move(*complaint));
@@ -88,8 +117,8 @@ struct TReading {
             Complain(Said(QT_TRANSLATE_NOOP("CommandLine",
                                             "die Optionen eines Bildes brauchen --render oder "
                                             "--table")));
-        if (!Complaint && CommandLine.Render.View && CommandLine.Action == TAction::Table)
-            Complain(Said(QT_TRANSLATE_NOOP("CommandLine", "--view geht nur mit --render")));
+        for (const TOption* option : Given)
+            if (!Complaint) Complaint = UnusedBy(CommandLine.Action, *option);
         if (!Complaint && LessonStepNamed && CommandLine.Render.Lesson.empty())
             Complain(Said(QT_TRANSLATE_NOOP("CommandLine", "--lesson-step braucht --lesson")));
         if (Complaint) return {TAction::Refuse, std::move(*Complaint), {}, CommandLine.Language};
@@ -112,9 +141,12 @@ TCommandLine ParseCommandLine(std::span<const std::string> args) {
             continue;
         }
         const std::size_t count = ValueCount(*option);
-        if (args.size() - i - 1 < count) {
+        const std::size_t given =
+            ValuesBeforeAnOption(args.subspan(i + 1, std::min(count, args.size() - i - 1)));
+        if (given < count) {
             reading.Complain(MissingValues(*option, count));
-            break;
+            i += given; // an option among the values is read as one
+            continue;
         }
         reading.Apply(*option, args.subspan(i + 1, count));
         i += count;

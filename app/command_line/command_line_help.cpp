@@ -63,8 +63,12 @@ void WriteHelp(std::ostream& out, TTranslate translate) {
                                                      "normal, inflections, gaps, presentation."))
         << '\n'
         << HelpText(translate,
-                    QT_TRANSLATE_NOOP("CommandLine", "Zahlen mit Dezimalpunkt oder Dezimalkomma, "
-                                                     "wie in Formeln: 0.5 oder 0,5."))
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "Zahlen mit Dezimalpunkt oder Dezimalkomma, wie in Formeln: "
+                                      "0.5 oder 0,5.\n"
+                                      "--step gilt nur für --table; --position, --scale, --show, "
+                                      "--grid, --paper,\n"
+                                      "--plain, --no-axes und --view nur für --render."))
         << "\n  vellorind --render worksheet.pdf --formula 'X^3-X' --show curvature,circle\n"
         << HelpText(translate,
                     QT_TRANSLATE_NOOP("CommandLine",

@@ -64,7 +64,8 @@ TComplaint SetScale(TCommandLine& commandLine, TValues values) {
 TComplaint SetStep(TCommandLine& commandLine, TValues values) {
     const auto step = RealNumberOf(values[0]);
     if (!step || !(*step > 0) || *step > 1e9)
-        return Said(QT_TRANSLATE_NOOP("CommandLine", "--step nimmt eine Zahl über 0"));
+        return Said(
+            QT_TRANSLATE_NOOP("CommandLine", "--step nimmt eine Zahl über 0 bis 1000000000"));
     commandLine.Render.Step = *step;
     return {};
 }
@@ -92,7 +93,9 @@ TComplaint SetView(TCommandLine& commandLine, TValues values) {
 TComplaint SetLessonStep(TCommandLine& commandLine, TValues values) {
     const auto step = WholeNumberOf(values[0]);
     if (!step || *step < 1 || *step > MostLessonStepNumber)
-        return Said(QT_TRANSLATE_NOOP("CommandLine", "--lesson-step nimmt eine ganze Zahl ab 1"));
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "--lesson-step nimmt eine ganze Zahl von 1 "
+                                                     "bis %1"),
+                    {std::to_string(MostLessonStepNumber)});
     commandLine.Render.LessonStep = *step;
     return {};
 }
@@ -179,37 +182,38 @@ constexpr TOption Options[] = {
      }},
     {"--position", "", QT_TRANSLATE_NOOP("CommandLine", "N"),
      QT_TRANSLATE_NOOP("CommandLine", "Punkt A bei x = N / 50, N von -500 bis 500 (Vorgabe 0)"),
-     SetPosition},
+     SetPosition, TUsedBy::Picture},
     {"--size", "", QT_TRANSLATE_NOOP("CommandLine", "BxH"),
      QT_TRANSLATE_NOOP("CommandLine", "die Größe der Zeichnung in Pixeln (Vorgabe 826x672)"),
      SetSize},
     {"--scale", "", QT_TRANSLATE_NOOP("CommandLine", "K"),
      QT_TRANSLATE_NOOP("CommandLine", "ein PNG K-mal so groß (Vorgabe 1: die Pixel des Fensters)"),
-     SetScale},
+     SetScale, TUsedBy::Picture},
     {"--show", "", QT_TRANSLATE_NOOP("CommandLine", "LISTE"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "was zu zeichnen ist, Namen von unten mit Kommas (Vorgabe curvature)"),
-     SetShown},
+     SetShown, TUsedBy::Picture},
     {"--grid", "", "",
      QT_TRANSLATE_NOOP("CommandLine", "ein punktiertes Gitter statt Millimeterpapier"),
-     [](TCommandLine& c, TValues) { return SetBackground(c, true, false); }},
+     [](TCommandLine& c, TValues) { return SetBackground(c, true, false); }, TUsedBy::Picture},
     {"--paper", "", "", QT_TRANSLATE_NOOP("CommandLine", "Millimeterpapier (die Vorgabe)"),
-     [](TCommandLine& c, TValues) { return SetBackground(c, false, true); }},
+     [](TCommandLine& c, TValues) { return SetBackground(c, false, true); }, TUsedBy::Picture},
     {"--plain", "", "", QT_TRANSLATE_NOOP("CommandLine", "weder Gitter noch Millimeterpapier"),
-     [](TCommandLine& c, TValues) { return SetBackground(c, false, false); }},
+     [](TCommandLine& c, TValues) { return SetBackground(c, false, false); }, TUsedBy::Picture},
     {"--no-axes", "", "", QT_TRANSLATE_NOOP("CommandLine", "keine Koordinatenachsen"),
      [](TCommandLine& c, TValues) {
          c.Render.Named.Axes = true;
          return c.Render.Plot.AxesShown = false, TComplaint();
-     }},
+     },
+     TUsedBy::Picture},
     {"--view", "", QT_TRANSLATE_NOOP("CommandLine", "XMIN XMAX YMIN YMAX"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "mindestens x von XMIN bis XMAX und y von YMIN bis YMAX, gleich skaliert"),
-     SetView},
+     SetView, TUsedBy::Picture},
     {"--step", "", QT_TRANSLATE_NOOP("CommandLine", "S"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "Zeilen der Wertetabelle im Abstand S in x (Vorgabe: jede Spalte)"),
-     SetStep},
+     SetStep, TUsedBy::Table},
     {"--lesson", "", QT_TRANSLATE_NOOP("CommandLine", "DATEI"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "einen Schritt der Lektion in DATEI zeichnen; die Optionen oben gehen vor"),

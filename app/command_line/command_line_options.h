@@ -28,15 +28,19 @@ using TValues = std::span<const std::string>;
 // Sets what an option asks for; a complaint when its values are no good.
 using TApply = TComplaint (*)(TCommandLine& commandLine, TValues values);
 
+// What an option is used by: both a picture and a table, or only one of them.
+enum class TUsedBy { Both, Picture, Table };
+
 // One option: its names, the names of its values (a word for each, one blank apart, empty when
-// it takes none), its line in the help, and what it sets. The names of the values and the line
-// are texts to translate.
+// it takes none), its line in the help, what it sets, and what uses it. The names of the values
+// and the line are texts to translate.
 struct TOption {
     std::string_view Name;
     std::string_view ShortName; // empty when there is none
     const char* Value;
     const char* Help;
     TApply Apply;
+    TUsedBy UsedBy = TUsedBy::Both;
 };
 
 // How many values the option takes: the words of its Value.

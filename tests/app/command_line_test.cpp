@@ -42,7 +42,7 @@ TEST(CommandLine, ReadsTheArguments) {
          "--render und --table gehen nicht zusammen: ein Bild oder eine Tabelle je Aufruf"},
         {{"--table", "a.csv", "--table", "b.csv"},
          TAction::Refuse,
-         "--render und --table gehen nicht zusammen: ein Bild oder eine Tabelle je Aufruf"},
+         "--table ist zweimal angegeben"},
         {{"--VERSION"}, TAction::Refuse, "unbekannte Option '--VERSION'"},
         {{"--version=1"}, TAction::Refuse, "unbekannte Option '--version=1'"},
         {{"--hel"}, TAction::Refuse, "unbekannte Option '--hel'"},
@@ -63,19 +63,16 @@ TEST(CommandLine, ReadsTheArguments) {
          "--lesson-step braucht --lesson"},
         {{"--render", "a.png", "--lesson", "l.vellorind", "--lesson-step", "0"},
          TAction::Refuse,
-         "--lesson-step nimmt eine ganze Zahl ab 1"},
+         "--lesson-step nimmt eine ganze Zahl von 1 bis 1000000"},
         {{"--lesson", "l.vellorind"},
          TAction::Refuse,
          "die Optionen eines Bildes brauchen --render oder --table"},
-        // An option of several values takes the next ones whatever they look like.
+        // An option of several values takes the next ones up to the next option's name.
         {{"--render", "a.png", "--view", "-1", "1", "-1"},
          TAction::Refuse,
          "--view braucht 4 Werte"},
         {{"--view", "-1", "1", "-1", "1", "--render", "a.png"}, TAction::Render, ""},
-        {{"--render", "a.png", "--view", "-1", "1", "-1", "--help"},
-         TAction::Refuse,
-         "--view nimmt vier Zahlen XMIN XMAX YMIN YMAX mit XMIN < XMAX und YMIN < YMAX, jede "
-         "von -1000000 bis 1000000"},
+        {{"--render", "a.png", "--view", "-1", "1", "-1", "--help"}, TAction::ShowHelp, ""},
         {{"--table", "t.csv", "--view", "-1", "1", "-1", "1"},
          TAction::Refuse,
          "--view geht nur mit --render"},
@@ -241,6 +238,76 @@ TAnswer Answer(const TCommandLine& commandLine) {
     std::ostringstream err;
     const auto status = AnswerCommandLine(commandLine, out, err, GermanText);
     return {status, out.str(), err.str()};
+}
+
+// Each line's exit status and what it says on standard error: the rule it breaks, named, and
+// never an option that would silently do nothing. No status: the line draws.
+TEST(CommandLine, RefusesWhatItWouldIgnoreAndSaysWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<int> status;
+        std::string complaint;
+    };
+    const std::string table = "--table";
+    const std::string render = "--render";
+    const Case cases[] = {
+        {{table, "t.csv", "--step", "1e308"}, 2, "--step nimmt eine Zahl über 0 bis 1000000000"},
+        {{table, "t.csv", "--step", "1000000001"},
+         2,
+         "--step nimmt eine Zahl über 0 bis 1000000000"},
+        {{table, "t.csv", "--step", "0"}, 2, "--step nimmt eine Zahl über 0 bis 1000000000"},
+        {{table, "t.csv", "--step", "1e9"}, std::nullopt, ""},
+        {{render, "a.png", "--lesson", "l.vellorind", "--lesson-step", "99999999999"},
+         2,
+         "--lesson-step nimmt eine ganze Zahl von 1 bis 1000000"},
+        {{render, "a.png", "--lesson", "l.vellorind", "--lesson-step", "1000000"},
+         std::nullopt,
+         ""},
+        // Twice: the second value would silently undo the first.
+        {{render, "x.png", render, "y.png"}, 2, "--render ist zweimal angegeben"},
+        {{table, "t.csv", "--formula", "X", "--formula", "X^2"},
+         2,
+         "--formula ist zweimal angegeben"},
+        {{render, "a.png", "--scale", "2", "--scale", "2"}, 2, "--scale ist zweimal angegeben"},
+        {{render, "a.png", "--lesson", "a.vellorind", "--lesson", "b.vellorind"},
+         2,
+         "--lesson ist zweimal angegeben"},
+        {{render, "a.png", "--grid", "--plain"}, std::nullopt, ""}, // the last of them counts
+        // An option's name is no value.
+        {{table, "t.csv", "--step", "--help"}, 0, ""},
+        {{render, "a.png", "--formula", "--position", "3"}, 2, "--formula braucht einen Wert"},
+        {{render, "a.png", "--view", "-1", "1", "--grid"}, 2, "--view braucht 4 Werte"},
+        {{"--lang", "--render", "a.png"}, 2, "--lang braucht einen Wert"},
+        {{render, "a.png", "--formula", "-X"}, std::nullopt, ""},
+        {{render, "a.png", "--view", "-2", "-1", "-1", "1"}, std::nullopt, ""},
+        // What the drawing does not use.
+        {{render, "a.png", "--step", "0,5"}, 2, "--step geht nur mit --table"},
+        {{table, "t.csv", "--scale", "2"}, 2, "--scale geht nur mit --render"},
+        {{table, "t.csv", "--show", "tangent"}, 2, "--show geht nur mit --render"},
+        {{table, "t.csv", "--grid"}, 2, "--grid geht nur mit --render"},
+        {{table, "t.csv", "--paper"}, 2, "--paper geht nur mit --render"},
+        {{table, "t.csv", "--plain"}, 2, "--plain geht nur mit --render"},
+        {{table, "t.csv", "--no-axes"}, 2, "--no-axes geht nur mit --render"},
+        {{table, "t.csv", "--view", "-1", "1", "-1", "1"}, 2, "--view geht nur mit --render"},
+        {{table, "t.csv", "--position", "3"}, 2, "--position geht nur mit --render"},
+        {{"--no-axes", "--grid", table, "t.csv"}, 2, "--no-axes geht nur mit --render"},
+        // The table's rows are the columns of a plot of that size.
+        {{table, "t.csv", "--size", "300x200", "--formula", "X", "--step", "0,5"},
+         std::nullopt,
+         ""},
+    };
+    for (const auto& [args, status, complaint] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const TCommandLine commandLine = ParseCommandLine(args);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(AnswerCommandLine(commandLine, out, err, GermanText), status);
+        const std::string said = complaint.empty() ? ""
+                                                   : "vellorind: " + complaint +
+                                                         "\n\u201Evellorind --help\u201C liefert "
+                                                         "weitere Informationen.\n";
+        EXPECT_EQ(err.str(), said);
+    }
 }
 
 TEST(CommandLine, StartsTheWindowWithoutAWord) {

@@ -78,7 +78,12 @@ TEST_F(InEnglish, RefusesBadValuesWithTheReason) {
         {{"--render", "a.png", "--scale", "nan"}, "--scale takes a number above 0 up to 16"},
         {{"--render", "a.png", "--show", "curvature,rainbow"}, "--show does not know 'rainbow'"},
         {{"--render", "a.png", "--show", "\x1B[2J"}, "--show does not know '\\x1B[2J'"},
-        {{"--table", "t.csv", "--step", "-1"}, "--step takes a number above 0"},
+        {{"--table", "t.csv", "--step", "-1"}, "--step takes a number above 0 up to 1000000000"},
+        {{"--render", "a.png", "--lesson", "l.vellorind", "--lesson-step", "0"},
+         "--lesson-step takes a whole number from 1 to 1000000"},
+        {{"--render", "a.png", "--render", "b.png"}, "--render is given twice"},
+        {{"--render", "a.png", "--step", "1"}, "--step works only with --table"},
+        {{"--table", "t.csv", "--grid"}, "--grid works only with --render"},
         {{"--formula", "X"}, "the options of a picture need --render or --table"},
     };
     for (const auto& c : cases) {

@@ -53,9 +53,11 @@ struct TCommandLine {
 };
 
 // Reads the arguments after the program name. --help and --version win over everything else
-// on the line, the last of them over the other; otherwise any unknown argument, bad value,
-// both --render and --table, or --view for a table refuse the line. One argument that names a
-// *.vellorind file is a lesson to open, as --lesson names one to draw.
+// on the line, the last of them over the other; otherwise any unknown argument, bad value or
+// missing one (an option's name is never a value), a drawing's option with a value given
+// twice, both --render and --table, or an option the drawing does not use (--step for a
+// picture, --view for a table) refuse the line. One argument that names a *.vellorind file is
+// a lesson to open, as --lesson names one to draw.
 TCommandLine ParseCommandLine(std::span<const std::string> args);
 
 // A message in the language of the run; GermanText leaves it in German.
