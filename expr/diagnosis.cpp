@@ -259,20 +259,22 @@ std::optional<TFormulaDiagnosis> FirstFault(const TReading& reading,
     return std::nullopt;
 }
 
-// A keyword that has a value only for some arguments: where, and how to say it has none.
+// A keyword that has a value only for some arguments: where, its value there (which sets no
+// state), and how to say it has none.
 struct TLimitedKeyword {
     int code;
     bool (*defined)(double argument);
+    double (*value)(double argument);
     TDiagnosisKind outOfRange; // for a number written out where it has none
     TDiagnosisKind range;      // for an argument that is no number written out
 };
 
 const TLimitedKeyword LimitedKeywords[] = {
-    {FunctionCode("TANH"), HyperbolicTangentDefined, TDiagnosisKind::TanhOutOfRange,
-     TDiagnosisKind::TanhRange},
-    {FunctionCode("COTH"), HyperbolicCotangentDefined, TDiagnosisKind::CothOutOfRange,
-     TDiagnosisKind::CothRange},
-    {FunctionCode("EULERPHI"), EulerPhiDefined, TDiagnosisKind::EulerPhiOutOfRange,
+    {FunctionCode("TANH"), HyperbolicTangentDefined, ElementaryFunction(FunctionCode("TANH")),
+     TDiagnosisKind::TanhOutOfRange, TDiagnosisKind::TanhRange},
+    {FunctionCode("COTH"), HyperbolicCotangentDefined, ElementaryFunction(FunctionCode("COTH")),
+     TDiagnosisKind::CothOutOfRange, TDiagnosisKind::CothRange},
+    {FunctionCode("EULERPHI"), EulerPhiDefined, EulerPhi, TDiagnosisKind::EulerPhiOutOfRange,
      TDiagnosisKind::EulerPhiRange},
 };
 
@@ -327,18 +329,31 @@ std::optional<TFormulaDiagnosis> LimitedArgument(const TReading& reading,
 TReadingLog LogOf(const TReading& reading) {
     TEvalContext context(reading.normalised);
     TReadingLog log;
-    ParseExpression(context, log);
+    log.formula = ParseExpression(context, log);
     return log;
 }
 
+// A formula that is a constant above ValueLimit, whose every result fails (esRange).
+std::optional<TFormulaDiagnosis> ConstantAboveLimit(const TReadingLog& log) {
+    if (!log.formula.number || !(*log.formula.number > ValueLimit)) return std::nullopt;
+    return TFormulaDiagnosis{.kind = TDiagnosisKind::ConstantAboveLimit, .position = 1};
+}
+
 } // namespace
+
+std::optional<double> ConstantKeywordValue(int code, double argument) {
+    const TLimitedKeyword* limited = LimitedKeyword(code);
+    if (!limited || !limited->defined(argument)) return std::nullopt;
+    return limited->value(argument);
+}
 
 std::optional<TFormulaDiagnosis> DiagnoseFormula(std::string_view text, std::u32string_view typed) {
     if (IsBlank(text)) return TFormulaDiagnosis{.kind = TDiagnosisKind::EmptyFormula};
     const TReading reading = ReadingOf(text, typed);
     const TReadingLog log = LogOf(reading);
     if (auto fault = FirstFault(reading, log.events)) return fault;
-    return FirstCall(reading, log, CallWithoutValue);
+    if (auto call = FirstCall(reading, log, CallWithoutValue)) return call;
+    return ConstantAboveLimit(log);
 }
 
 std::optional<TFormulaDiagnosis> ArgumentRangeNote(std::string_view text,

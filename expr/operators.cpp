@@ -36,15 +36,37 @@ Real BinaryPower(Real base, std::uint32_t exponent) {
 // The same as multiplying n - 1 times and stopping at the first partial power above
 // ValueLimit, in logarithmic time: for |b| > 1 the even partial powers grow, so the last one
 // decides; odd powers of a negative base are negative and never stop the loop.
-double WholePower(Real b, std::int32_t n) {
+TOperatorOutcome WholePower(Real b, std::int32_t n) {
     const Real evenPower = BinaryPower(std::fabs(b), static_cast<std::uint32_t>(n) & ~1U);
     const Real p = n % 2 == 1 ? evenPower * b : evenPower;
-    if (evenPower > ValueLimit || p > ValueLimit) return Fail(esRange, ValueLimit);
-    return static_cast<double>(p);
+    if (evenPower > ValueLimit || p > ValueLimit) return {ValueLimit, esRange};
+    return {static_cast<double>(p)};
 }
 
 bool IsWhole(Real v) {
     return v == std::trunc(v);
+}
+
+// A negative base to a whole exponent by logarithms, negated for odd exponents.
+TOperatorOutcome NegativeBaseOutcome(Real b, Real e) {
+    const bool fitsInt32 = e >= -2147483648.0L && e <= 2147483647.0L;
+    if (!fitsInt32 || !IsWhole(e)) return {0, esDomain};
+    const auto n = static_cast<std::int32_t>(e);
+    const Real logarithm = e * std::log(-b);
+    if (std::fabs(logarithm) > 15) return {0, esDomain};
+    const Real magnitude = std::exp(logarithm);
+    return {static_cast<double>(n % 2 != 0 ? -magnitude : magnitude)};
+}
+
+// The outcome's value, with its failure told to the evaluator.
+double Applied(TOperatorOutcome outcome) {
+    if (outcome.Status != esOk) EvaluatorState.EvalStatus = outcome.Status;
+    return outcome.Value;
+}
+
+std::optional<double> ValueOf(TOperatorOutcome outcome) {
+    if (outcome.Status != esOk) return std::nullopt;
+    return outcome.Value;
 }
 
 template <unsigned char Op>
@@ -120,23 +142,49 @@ double Root(double l, double r) {
     return EvaluatorState.EvalStatus > esSyntax ? Fail(esDomain, 0) : RaisePower(l, exponent, 15);
 }
 
-double RaisePower(long double b, long double e, int threshold) {
-    if (e >= 0 && e <= 4 && IsWhole(e)) return SmallWholePower(b, static_cast<int>(e));
+TOperatorOutcome PowerOutcome(long double b, long double e, int threshold) {
+    if (e >= 0 && e <= 4 && IsWhole(e)) return {SmallWholePower(b, static_cast<int>(e))};
     if (e > 4 && e < 2147483647 && IsWhole(e)) {
         return WholePower(b, static_cast<std::int32_t>(e));
     }
-    if (b == 0) return 0;
-    if (std::fabs(std::log(std::fabs(b)) * e) > threshold) return Fail(esDomain, 0);
-    if (b < 0) return PowerNegativeBase(b, e);
-    return static_cast<double>(std::exp(e * std::log(b)));
+    if (b == 0) return {0};
+    if (std::fabs(std::log(std::fabs(b)) * e) > threshold) return {0, esDomain};
+    if (b < 0) return NegativeBaseOutcome(b, e);
+    return {static_cast<double>(std::exp(e * std::log(b)))};
+}
+
+double RaisePower(long double b, long double e, int threshold) {
+    return Applied(PowerOutcome(b, e, threshold));
 }
 
 double PowerNegativeBase(long double b, long double e) {
-    const bool fitsInt32 = e >= -2147483648.0L && e <= 2147483647.0L;
-    if (!fitsInt32 || !IsWhole(e)) return Fail(esDomain, 0);
-    const auto n = static_cast<std::int32_t>(e);
-    const Real logarithm = e * std::log(-b);
-    if (std::fabs(logarithm) > 15) return Fail(esDomain, 0);
-    const Real magnitude = std::exp(logarithm);
-    return static_cast<double>(n % 2 != 0 ? -magnitude : magnitude);
+    return Applied(NegativeBaseOutcome(b, e));
+}
+
+std::optional<double> ConstantOperation(unsigned char op, double left, double right) {
+    switch (op) {
+    case '*':
+    case MiddleDot:
+        if (std::fabs(left) >= ValueLimit || std::fabs(right) >= ValueLimit) return std::nullopt;
+        return static_cast<double>(Real(left) * right);
+    case '/':
+        if (right == 0) return std::nullopt;
+        return static_cast<double>(Real(left) / right);
+    case '#': {
+        const Real product = Real(left) * right;
+        if (product < 0) return std::nullopt;
+        return static_cast<double>(std::sqrt(product));
+    }
+    case '^': return ValueOf(PowerOutcome(left, right, 16));
+    case '\\':
+        if (right == 0) return std::nullopt;
+        return ValueOf(PowerOutcome(left, 1 / Real(right), 15));
+    case ';': return left; // P is set, the value is the left one
+    case '+':
+    case '-':
+    case '<':
+    case '>':
+    case '&': return ApplyOperator(op, left, right);
+    default: return std::nullopt; // '%' and '~'
+    }
 }

@@ -6,6 +6,7 @@
 #include "expr/fktint.h"
 
 #include <cmath>
+#include <optional>
 
 // Results of the operators that may fail or loop; each may set EvalStatus.
 double GeometricMean(double left, double right);       // #
@@ -14,9 +15,18 @@ double BinomialCoefficient(double left, double right); // ~
 double Power(double left, double right);               // ^
 double Root(double left, double right);                // '\'
 
+// A result of an operator with the status it fails with, esOk where it does not: what the
+// operator gives without setting EvalStatus.
+struct TOperatorOutcome {
+    double Value = 0;
+    TEvalStatus Status = esOk;
+};
+
 // base^exponent: small whole exponents by multiplication, larger ones by repeated
 // multiplication stopped above ValueLimit, the rest by logarithms within `threshold`.
 double RaisePower(long double base, long double exponent, int threshold);
+// The same without setting EvalStatus.
+TOperatorOutcome PowerOutcome(long double base, long double exponent, int threshold);
 
 // A negative base to a whole exponent by logarithms, negated for odd exponents.
 double PowerNegativeBase(long double base, long double exponent);
@@ -69,6 +79,11 @@ inline double PowerBySmallWhole(double base, int n) {
     }
     return SmallWholePower(base, n);
 }
+
+// The value of `op` on two numbers as the evaluator gives it where no operand before has failed,
+// without reading or setting the evaluator's state; nothing where it fails, and for '%' and '~',
+// which only the evaluator computes.
+std::optional<double> ConstantOperation(unsigned char op, double left, double right);
 
 // True for the one operator that changes the state later evaluations read: ';' sets P.
 inline bool OperatorChangesState(unsigned char op) {

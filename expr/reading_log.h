@@ -4,12 +4,17 @@
 // state.
 
 #include "eval_context.h"
+#include "operators.h"
 #include "parser.h"
 
 #include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
+
+// The value of the keyword with FunctionCode `code` at a number, where the reading tells it
+// without evaluating: TANH, COTH and EULERPHI where they have one.
+std::optional<double> ConstantKeywordValue(int code, double argument);
 
 // A keyword applied to its argument.
 struct TKeywordCall {
@@ -20,8 +25,10 @@ struct TKeywordCall {
 };
 
 struct TReadingLog {
-    // A number written out, a constant, or one of them in brackets, negated or as a magnitude:
-    // the values the reading tells without evaluating. Nothing for any other value.
+    // A number written out, a constant, or one of them in brackets, negated, as a magnitude or
+    // joined by operators (an argument such as 2*25 is a constant too), and TANH, COTH and
+    // EULERPHI of such a value: the values the reading tells without evaluating. Nothing for
+    // any other value.
     struct Value {
         std::optional<double> number;
     };
@@ -29,6 +36,7 @@ struct TReadingLog {
     std::vector<TReadingEvent> events;
     std::vector<TKeywordCall> calls;    // in the order of their names
     std::vector<std::size_t> openCalls; // those whose argument is being read
+    Value formula;                      // the whole formula's, once read
 
     void Notice(const TReadingEvent& event) {
         events.push_back(event);
@@ -46,12 +54,15 @@ struct TReadingLog {
     static Value Magnitude(Value v) {
         return {v.number ? std::optional(std::fabs(*v.number)) : std::nullopt};
     }
-    static Value Operator(unsigned char, Value, Value) { return {}; }
+    static Value Operator(unsigned char op, Value left, Value right) {
+        if (!left.number || !right.number) return {};
+        return {ConstantOperation(op, *left.number, *right.number)};
+    }
     Value Keyword(int code, Value argument) {
         TKeywordCall& call = calls[openCalls.back()];
         openCalls.pop_back();
         call.code = code;
         call.argument = argument.number;
-        return {};
+        return {argument.number ? ConstantKeywordValue(code, *argument.number) : std::nullopt};
     }
 };

@@ -78,6 +78,9 @@ const TDiagnosisTemplates DiagnosisTemplates[] = {
     {TDiagnosisKind::EulerPhiOutOfRange,
      QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nie einen Wert: EULERPHI ist nur für "
                                     "Argumente definiert, die gerundet 1 bis 10000 ergeben")},
+    {TDiagnosisKind::ConstantAboveLimit,
+     QT_TRANSLATE_NOOP("Diagnosis", "Die Formel hat nie einen Wert: sie ist eine Konstante über "
+                                    "10000000000, dem größten Wert")},
     {TDiagnosisKind::TanhRange,
      QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nicht immer einen Wert: TANH ist nur "
                                     "für Argumente mit einem Betrag unter 50 definiert")},

@@ -135,6 +135,26 @@ INSTANTIATE_TEST_SUITE_P(
                     DiagnosisCase{"EU(-PI)", U"", {K::EulerPhiOutOfRange, 1, "EU"}},
                     DiagnosisCase{"TANH(60)+2X", U"", {K::MissingOperator, 11, "X", "2"}}));
 
+// An argument made only of numbers written out and operators is a number too, and so is a
+// limited keyword of one; a formula that is a number above 1e10 never has a value.
+INSTANTIATE_TEST_SUITE_P(
+    Constants, FaultyFormulas,
+    testing::Values(DiagnosisCase{"TANH(2*25)", U"", {K::TanhOutOfRange, 1, "TANH"}},
+                    DiagnosisCase{"TANH(100/2)", U"", {K::TanhOutOfRange, 1, "TANH"}},
+                    DiagnosisCase{"TANH(2^6)", U"", {K::TanhOutOfRange, 1, "TANH"}},
+                    DiagnosisCase{"TANH(-(49+1))", U"", {K::TanhOutOfRange, 1, "TANH"}},
+                    DiagnosisCase{"TANH(70\\2*7)", U"", {K::TanhOutOfRange, 1, "TANH"}},
+                    DiagnosisCase{"X+TANH((25+25)*1;3)", U"", {K::TanhOutOfRange, 3, "TANH"}},
+                    DiagnosisCase{"COTH(2-2)", U"", {K::CothOutOfRange, 1, "COTH"}},
+                    DiagnosisCase{"COTH(PI*20)", U"", {K::CothOutOfRange, 1, "COTH"}},
+                    DiagnosisCase{"EULERPHI(10000+1)", U"", {K::EulerPhiOutOfRange, 1, "EULERPHI"}},
+                    DiagnosisCase{"TANH(TANH(1)*70)", U"", {K::TanhOutOfRange, 1, "TANH"}},
+                    DiagnosisCase{"COTH(0,00000000000000000001)", U"", {K::ConstantAboveLimit, 1}},
+                    DiagnosisCase{"COTH(0,1^20)", U"", {K::ConstantAboveLimit, 1}},
+                    DiagnosisCase{"10^5*10^6", U"", {K::ConstantAboveLimit, 1}},
+                    DiagnosisCase{"100000*100001", U"", {K::ConstantAboveLimit, 1}},
+                    DiagnosisCase{"(10000000001)", U"", {K::ConstantAboveLimit, 1}}));
+
 // Blanks, decimal commas and the zeros put before a leading sign and into "(-X^" move the
 // positions of the text read against the text typed.
 INSTANTIATE_TEST_SUITE_P(
@@ -196,7 +216,15 @@ TEST(DiagnoseFormula, FindsNothingWhereTheEvaluatorReadsWhatIsWritten) {
                                  "COTH(PI)",
                                  "EULERPHI(0,6)",
                                  "EULERPHI(10000,5)",
-                                 "EULERPHI(X*1000)"};
+                                 "EULERPHI(X*1000)",
+                                 "TANH(2*24)",
+                                 "TANH(2^5,5)",
+                                 "COTH(1/3)",
+                                 "-COTH(0,00000000000000000001)",
+                                 "COTH(-0,00000000000000000001)",
+                                 "10000000000",
+                                 "10^10",
+                                 "X*10^11"};
     for (const auto& formula : sound) {
         SCOPED_TRACE(formula);
         EXPECT_FALSE(DiagnoseFormula(formula).has_value());
@@ -237,7 +265,8 @@ TEST(DiagnoseFormula, LeavesTheEvaluatorsStateAlone) {
     EvaluatorState.AuxFormulas[0] = "X^2";
     EvaluateFormula("MCARLO(9)+LN(0-1);7", 1);
     const TEvaluatorState before = SnapshotEvaluatorState();
-    for (const char* formula : {"MCARLO(X);3", "F1(X);P", "LN(0-1)", "SINN(X)", "2X", ""}) {
+    for (const char* formula : {"MCARLO(X);3", "F1(X);P", "LN(0-1)", "SINN(X)", "2X", "",
+                                "TANH(2*25;3)", "COTH(1/0)", "TANH(2^0,5-(-2)^0,5)", "10^11"}) {
         DiagnoseFormula(formula);
     }
     EXPECT_TRUE(EvaluatorState == before);
@@ -259,6 +288,10 @@ TEST(ArgumentRangeNote, NamesTheFirstKeywordWhoseArgumentMayLeaveItsRange) {
         {"TANH(P)", TFormulaDiagnosis{K::TanhRange, 1, "TANH"}},
         {"COTH(60)+TANH(X)", TFormulaDiagnosis{K::TanhRange, 10, "TANH"}},
         {"TANH(1)", std::nullopt},
+        {"TANH(2*24)", std::nullopt}, // a number: in range
+        {"TANH(2*X)", TFormulaDiagnosis{K::TanhRange, 1, "TANH"}},
+        {"TANH(5%2)", TFormulaDiagnosis{K::TanhRange, 1, "TANH"}}, // '%' is left to the evaluator
+        {"COTH(1/0)", TFormulaDiagnosis{K::CothRange, 1, "COTH"}}, // no number: 1/0 fails
         {"COTH(-PI)", std::nullopt},
         {"EULERPHI(K2)", std::nullopt},
         {"SIN(X)", std::nullopt},
@@ -278,7 +311,7 @@ TEST(ArgumentRangeNote, NamesTheFirstKeywordWhoseArgumentMayLeaveItsRange) {
 
 bool NeverHasAValue(TDiagnosisKind kind) {
     return kind == K::EmptyAuxFormula || kind == K::TanhOutOfRange || kind == K::CothOutOfRange ||
-           kind == K::EulerPhiOutOfRange;
+           kind == K::EulerPhiOutOfRange || kind == K::ConstantAboveLimit;
 }
 
 // Formulas of the keywords that fail for some arguments, with numbers within and beyond their

@@ -468,6 +468,15 @@ TEST(EvalTool, CheckPrintsTheDiagnosisAndExits1ForAFault) {
          "\u201ETANH\u201C an Stelle 1 hat nicht immer einen Wert: TANH ist nur f\u00FCr "
          "Argumente mit einem Betrag unter 50 definiert\n"
          "f ist f\u00FCr 60 % der x nicht definiert (z. B. x = 50)\n"},
+        // Numbers joined by operators are a number too, never a value that depends on x.
+        {{"--check", "TANH(2*25)"},
+         1,
+         "\u201ETANH\u201C an Stelle 1 hat nie einen Wert: TANH ist nur f\u00FCr Argumente mit "
+         "einem Betrag unter 50 definiert\n"},
+        {{"--check", "COTH(0,00000000000000000001)"},
+         1,
+         "Die Formel hat nie einen Wert: sie ist eine Konstante \u00FCber 10000000000, dem "
+         "gr\u00F6\u00DFten Wert\n"},
     };
     for (const auto& [args, exitStatus, out] : cases) {
         SCOPED_TRACE(args[1]);

@@ -73,6 +73,12 @@ TEST(GermanDiagnosisText, NamesTheFaultWhereItWasTyped) {
         {"EU(0)", U"",
          "\u201EEU\u201C an Stelle 1 hat nie einen Wert: EULERPHI ist nur f\u00FCr Argumente "
          "definiert, die gerundet 1 bis 10000 ergeben"},
+        {"TANH(2*25)", U"",
+         "\u201ETANH\u201C an Stelle 1 hat nie einen Wert: TANH ist nur f\u00FCr Argumente mit "
+         "einem Betrag unter 50 definiert"},
+        {"COTH(0,00000000000000000001)", U"",
+         "Die Formel hat nie einen Wert: sie ist eine Konstante \u00FCber 10000000000, dem "
+         "gr\u00F6\u00DFten Wert"},
     };
     for (const auto& [formula, typed, message] : cases) {
         SCOPED_TRACE(formula.substr(0, 20));

@@ -31,6 +31,7 @@ enum class TDiagnosisKind : std::uint8_t {
     TanhOutOfRange,     // TANH of a number of magnitude 50 or more
     CothOutOfRange,     // COTH of 0 or of a number of magnitude 50 or more
     EulerPhiOutOfRange, // EULERPHI of a number that does not round to 1 to 10000
+    ConstantAboveLimit, // the whole formula is a number above 1e10, which is no value (esRange)
     // Notes, no faults (ArgumentRangeNote): a keyword `text` of an argument that is no number
     // written out, which has a value only where the argument stays in the range above.
     TanhRange,
@@ -58,8 +59,9 @@ struct TFormulaDiagnosis {
 // unmatched ")"), and left alone where it reads what is meant (a missing ")").
 //
 // A text that reads as written is diagnosed at the first keyword that never has a value there:
-// F1 to F5, or TANH, COTH or EULERPHI of a number written out (a constant, in brackets or
-// negated too) outside the range where they have one.
+// F1 to F5, or TANH, COTH or EULERPHI of a number written out (a constant, in brackets, negated
+// or numbers joined by operators too, as in TANH(2*25)) outside the range where they have one;
+// else where the whole formula is such a number above 1e10, as COTH(0,00000000000000000001).
 std::optional<TFormulaDiagnosis> DiagnoseFormula(std::string_view text,
                                                  std::u32string_view typed = {});
 
