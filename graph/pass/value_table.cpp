@@ -3,6 +3,7 @@
 #include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
 #include "expr/sample_failures.h"
+#include "format/decimal_grid.h"
 #include "format/number_text.h"
 #include "format/pixel_clamp.h"
 #include "format/translation_mark.h"
@@ -52,7 +53,9 @@ TColumns ColumnsOf(const TPassInputs& inputs) {
     return {width, originColumn, WorldX(0, originColumn), WorldX(width - 1, originColumn)};
 }
 
-// The abscissas of the plot's columns, or from the first to the last in steps.
+// The abscissas of the plot's columns, or from the first to the last in steps, each the
+// decimal that the first and the step give, so that a step of 0,1 from -7,72 reads -7,62,
+// -7,52 ... as typed into a spreadsheet, with no binary sum's noise.
 std::vector<double> Abscissas(const TPassInputs& inputs, std::optional<double> step) {
     const TColumns columns = ColumnsOf(inputs);
     std::vector<double> xs;
@@ -64,7 +67,7 @@ std::vector<double> Abscissas(const TPassInputs& inputs, std::optional<double> s
     }
     if (!(*step > 0)) return xs;
     for (std::size_t k = 0; xs.size() < MostValueRows; ++k) {
-        const double x = columns.First + static_cast<double>(k) * *step;
+        const double x = DecimalGridPoint(columns.First, *step, k);
         if (x > columns.Last) break;
         xs.push_back(x);
     }

@@ -1,6 +1,7 @@
 // The picture as PNG, SVG and PDF files, written whole or not at all, and the value table.
 #include "expr/curve_analysis.h"
 #include "expr/fktint.h"
+#include "format/number_text.h"
 #include "pass/drawing_pass.h"
 #include "pass/value_table.h"
 #include "pass_rendering.h"
@@ -17,11 +18,15 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -297,6 +302,75 @@ TEST(ValueTable, TakesAStepAndLeavesTheEvaluatorAsItWas) {
     EXPECT_LE(rows.back().X, 8.78);
     EXPECT_TRUE(ValueTable(inputs, 0.0).empty());
     EXPECT_TRUE(ValueTable(inputs, -1.0).empty());
+}
+
+// The x column of a table with a step: the decimal left edge + k * step, written as short as
+// it is, -3,72 and not -3,7199999999999998.
+TEST(ValueTable, WritesEachStepsAbscissaAsItsShortDecimal) {
+    TPassInputs inputs = BuiltInInputs();
+    inputs.Formula = "X";
+    ResetEvaluatorState();
+    const std::string csv = ValueTableCsv(ValueTable(inputs, 4.0));
+    EXPECT_NE(csv.find("\r\n-7,72;-7,72;1;0;\r\n-3,72;-3,72;1;0;\r\n0,28;0,28;1;0;\r\n"
+                       "4,28;4,28;1;0;\r\n8,28;8,28;1;0;\r\n"),
+              std::string::npos)
+        << csv;
+
+    const std::vector<TValueRow> rows = ValueTable(inputs, 0.1);
+    ASSERT_EQ(rows.size(), 166u); // -7,72 to 8,78 over the design width
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int hundredths = -772 + 10 * static_cast<int>(k);
+        std::string decimal =
+            (hundredths < 0 ? "-" : "") + std::to_string(std::abs(hundredths) / 100);
+        const int fraction = std::abs(hundredths) % 100;
+        decimal += fraction % 10 == 0
+                       ? "," + std::to_string(fraction / 10)
+                       : "," + std::to_string(fraction / 10) + std::to_string(fraction % 10);
+        if (decimal.ends_with(",0")) decimal.resize(decimal.size() - 2);
+        EXPECT_EQ(FormatShortest(rows[k].X), decimal);
+    }
+}
+
+// The significant digits of a number's text: 28 of "-0.0280", 15 of "1500", 125 of "1.25e-05".
+std::string SignificantDigits(const std::string& text) {
+    std::string digits;
+    for (const char c : text.substr(0, text.find('e')))
+        if (c >= '0' && c <= '9') digits += c;
+    digits.erase(0, digits.find_first_not_of('0'));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+}
+
+// Every number of the CSV reads back as the double of its row, and no fewer digits would.
+TEST(ValueTable, WritesEveryNumberAsTheShortestTextThatReadsBack) {
+    TPassInputs inputs = BuiltInInputs();
+    inputs.Formula = "X*SIN(X+1)/3";
+    for (const std::optional<double> step : {std::optional<double>(), std::optional(0.3)}) {
+        ResetEvaluatorState();
+        const std::vector<TValueRow> rows = ValueTable(inputs, step);
+        std::istringstream csv(ValueTableCsv(rows, '.'));
+        std::string line;
+        std::getline(csv, line); // the header
+        for (const TValueRow& row : rows) {
+            ASSERT_TRUE(std::getline(csv, line));
+            std::istringstream fields(line);
+            for (const double value : {row.X, row.F, row.Slope, row.Kappa}) {
+                std::string field;
+                std::getline(fields, field, ',');
+                SCOPED_TRACE(line);
+                if (!std::isfinite(value)) {
+                    EXPECT_EQ(field, "");
+                    continue;
+                }
+                EXPECT_EQ(std::strtod(field.c_str(), nullptr), value) << field;
+                const auto digits = static_cast<int>(SignificantDigits(field).size());
+                if (digits < 2) continue;
+                char shorter[40];
+                std::snprintf(shorter, sizeof shorter, "%.*e", digits - 2, value);
+                EXPECT_NE(std::strtod(shorter, nullptr), value) << field << " vs " << shorter;
+            }
+        }
+    }
 }
 
 // Random numbers have a value but no derivative.

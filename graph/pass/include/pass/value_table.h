@@ -28,7 +28,8 @@ struct TTableProgress {
 };
 
 // The formula at every column of the plot `inputs` describe, or from its left edge to its right
-// edge in steps of `step` (nothing for a step that is not a positive number). It evaluates in
+// edge in steps of `step` (nothing for a step that is not a positive number), each x the double
+// nearest to the decimal left edge + k * step (DecimalGridPoint). It evaluates in
 // short turns between the drawing passes, on a state of its own that starts as the shared one
 // is, and leaves the shared state as it found it.
 std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step = {});
@@ -47,7 +48,8 @@ std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> ste
 std::string PointStatusText(TPointKind kind);
 
 // UTF-8 with a byte-order mark and a header line, empty fields for values that are no number,
-// `decimalMark` in the numbers and the status as PointStatusText gives it. With the decimal
+// each number the shortest text that reads back as the same double (FormatShortest) with
+// `decimalMark`, and the status as PointStatusText gives it. With the decimal
 // comma ';' parts the fields, as German spreadsheet programs read them; with a decimal point ','
 // does, as English ones read them.
 std::string ValueTableCsv(std::span<const TValueRow> rows, char decimalMark = ',');
