@@ -16,10 +16,6 @@
         <translation>--scale takes a number above 0 up to 16</translation>
     </message>
     <message>
-        <source>--step nimmt eine Zahl über 0</source>
-        <translation>--step takes a number above 0</translation>
-    </message>
-    <message>
         <source>--lang nimmt de oder en</source>
         <translation>--lang takes de or en</translation>
     </message>
@@ -199,10 +195,6 @@ normal, inflections, gaps, presentation.</translation>
         <translation>--lesson-step needs --lesson</translation>
     </message>
     <message>
-        <source>--lesson-step nimmt eine ganze Zahl ab 1</source>
-        <translation>--lesson-step takes a whole number from 1</translation>
-    </message>
-    <message>
         <source>einen Schritt der Lektion in DATEI zeichnen; die Optionen oben gehen vor</source>
         <translation>draw a step of the lesson in FILE; the options above win</translation>
     </message>
@@ -217,10 +209,6 @@ normal, inflections, gaps, presentation.</translation>
     <message>
         <source>%1 braucht %2 Werte</source>
         <translation>%1 needs %2 values</translation>
-    </message>
-    <message>
-        <source>--view geht nur mit --render</source>
-        <translation>--view works only with --render</translation>
     </message>
     <message>
         <source>--view nimmt vier Zahlen XMIN XMAX YMIN YMAX mit XMIN &lt; XMAX und YMIN &lt; YMAX, jede von -1000000 bis 1000000</source>
@@ -243,6 +231,34 @@ devices are written directly: --table /dev/stdout &gt;&gt; log.csv appends.</tra
     <message>
         <source>ein PNG von %1 x %2 Pixeln ist kein Bild: nimm ein größeres --size oder --scale</source>
         <translation>a PNG of %1 x %2 pixels is no picture: take a larger --size or --scale</translation>
+    </message>
+    <message>
+        <source>%1 geht nur mit --render</source>
+        <translation>%1 works only with --render</translation>
+    </message>
+    <message>
+        <source>%1 geht nur mit --table</source>
+        <translation>%1 works only with --table</translation>
+    </message>
+    <message>
+        <source>%1 ist zweimal angegeben</source>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>Zahlen mit Dezimalpunkt oder Dezimalkomma, wie in Formeln: 0.5 oder 0,5.
+--step gilt nur für --table; --position, --scale, --show, --grid, --paper,
+--plain, --no-axes und --view nur für --render.</source>
+        <translation>Numbers take a decimal point or a decimal comma, as in formulas: 0.5 or 0,5.
+--step works only with --table; --position, --scale, --show, --grid, --paper,
+--plain, --no-axes and --view only with --render.</translation>
+    </message>
+    <message>
+        <source>--step nimmt eine Zahl über 0 bis 1000000000</source>
+        <translation>--step takes a number above 0 up to 1000000000</translation>
+    </message>
+    <message>
+        <source>--lesson-step nimmt eine ganze Zahl von 1 bis %1</source>
+        <translation>--lesson-step takes a whole number from 1 to %1</translation>
     </message>
 </context>
 <context>
@@ -370,6 +386,10 @@ devices are written directly: --table /dev/stdout &gt;&gt; log.csv appends.</tra
     <message>
         <source>„%1“ an Stelle %2 hat nicht immer einen Wert: EULERPHI ist nur für Argumente definiert, die gerundet 1 bis 10000 ergeben</source>
         <translation>“%1” at position %2 does not always have a value: EULERPHI is only defined for arguments that round to 1 to 10000</translation>
+    </message>
+    <message>
+        <source>Die Formel hat nie einen Wert: sie ist eine Konstante über 10000000000, dem größten Wert</source>
+        <translation>The formula never has a value: it is a constant above 10000000000, the largest value</translation>
     </message>
 </context>
 <context>
