@@ -3,6 +3,7 @@
 #include "extras_menu.h"
 #include "file_names.h"
 #include "paint_box.h"
+#include "pass/value_table.h"
 #include "qtgraph/picture_painting.h"
 #include "qtgraph/qt_values.h"
 #include "settings.h"
@@ -140,6 +141,12 @@ void TPictureCommands::AskAndSaveValueTable() {
                      tr("Die Schrittweite muss eine Zahl größer als 0 sein."));
             return;
         }
+    }
+    // A step the table cannot be made whole with is refused before a file is asked for.
+    const std::string fault = ValueTableFault(window_.PassInputs(), stepWidth);
+    if (!fault.empty()) {
+        Complain(tr("Wertetabelle speichern"), QString::fromStdString(fault));
+        return;
     }
     QString chosen;
     const QString fileName =

@@ -146,15 +146,16 @@ std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> ste
     const auto number = [&](double value) { return Number(value, inputs.DecimalMark); };
     if (widest + *step == widest)
         return TranslatedText(
-            {"CommandLine",
-             QT_TRANSLATE_NOOP("CommandLine",
-                               "--step %1 ist zu klein, um x von x = %2 bis %3 zu bewegen"),
+            {Context,
+             QT_TRANSLATE_NOOP("Plot",
+                               "Die Schrittweite %1 ist zu klein, um x von x = %2 bis %3 zu "
+                               "bewegen"),
              {number(*step), number(columns.First), number(columns.Last)}});
     if ((columns.Last - columns.First) / *step >= MostValueRows)
         return TranslatedText(
-            {"CommandLine",
-             QT_TRANSLATE_NOOP("CommandLine",
-                               "--step %1 ergibt mehr als %2 Zeilen von x = %3 bis %4"),
+            {Context,
+             QT_TRANSLATE_NOOP("Plot", "Die Schrittweite %1 ergibt mehr als %2 Zeilen von x = "
+                                       "%3 bis %4"),
              {number(*step), std::to_string(MostValueRows), number(columns.First),
               number(columns.Last)}});
     return {};

@@ -1,8 +1,11 @@
 // The plot out of the window: the picture as a file, on the clipboard and on paper, and the
 // value table, from the Extras menu of the real window.
 #include "extras_menu.h"
+#include "modal_dialogs.h"
+#include "pass/value_table.h"
 #include "picture_commands.h"
 #include "slow_formula.h"
+#include "table_export.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -137,6 +140,30 @@ TEST_F(PictureCommands, ClosingTheWindowCancelsATable) {
     window.reset();
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), "kept");
+}
+
+// A step that would cut the table short or repeat one row a million times is refused as the
+// command line refuses it, before a file is asked for and before anything is computed.
+TEST_F(PictureCommands, AStepTheTableCannotBeMadeWholeWithIsRefusedFirst) {
+    const struct {
+        const char* step;
+        double value;
+        const char* says;
+    } cases[] = {
+        {"0,00000001", 1e-8, "Die Schrittweite 1e-08 ergibt mehr als 1000000 Zeilen von x = "},
+        {"1e-300", 1e-300, "Die Schrittweite 1e-300 ist zu klein, um x von x = "},
+    };
+    QAction* command = window->ExtrasMenu->Action(QStringLiteral("Wertetabelle speichern…"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        const QString refusal =
+            QString::fromStdString(ValueTableFault(window->PassInputs(), c.value));
+        EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(c.says))) << refusal.toStdString();
+        const QStringList seen = AnswerDialogs([&] { command->trigger(); },
+                                               {TypeText(QString::fromLatin1(c.step)), Dismiss});
+        EXPECT_EQ(seen, QStringList({QStringLiteral("Wertetabelle speichern"), refusal}));
+        EXPECT_EQ(window->findChild<TTableExport*>(), nullptr);
+    }
 }
 
 } // namespace

@@ -176,9 +176,9 @@ TEST(RenderCommand, SaysWhenItCannotWriteOrKnowsNoSuchPicture) {
         {TAction::Table, "no/folder/table.csv", 1, "kann nicht geschrieben werden"},
         // Too many rows, or a step too small to move x: refused before anything is written.
         {TAction::Table, "table.csv", 2,
-         "--step 1e-05 ergibt mehr als 1000000 Zeilen von x = -7,72 bis 8,78", 1e-5},
+         "Die Schrittweite 1e-05 ergibt mehr als 1000000 Zeilen von x = -7,72 bis 8,78", 1e-5},
         {TAction::Table, "table.csv", 2,
-         "--step 1e-300 ist zu klein, um x von x = -7,72 bis 8,78 zu bewegen", 1e-300},
+         "Die Schrittweite 1e-300 ist zu klein, um x von x = -7,72 bis 8,78 zu bewegen", 1e-300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);

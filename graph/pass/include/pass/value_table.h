@@ -37,9 +37,9 @@ std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<doubl
 std::optional<std::vector<TValueRow>>
 ValueTable(const TPassInputs& inputs, std::optional<double> step, TTableProgress& progress);
 
-// Why the table of the plot `inputs` describe in steps of `step` cannot be made whole, for the
-// command line, in the language in use: a step too small to move x, or more rows than
-// MostValueRows. Empty when it can.
+// Why the table of the plot `inputs` describe in steps of `step` cannot be made whole, in the
+// language in use: a step too small to move x, or more rows than MostValueRows. Empty when it
+// can. The command line and the window both refuse such a step before they start.
 std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> step);
 
 // What f is like at a point, in words of the language in use, in UTF-8: nothing where f is
