@@ -116,11 +116,13 @@ void TLessonCommands::AskAndOpen() {
 void TLessonCommands::AskAndSave() {
     const QString start =
         fileName_.isEmpty() ? VellorindSettings().value(FolderKey).toString() : fileName_;
-    const QString fileName = QFileDialog::getSaveFileName(&window_, tr("Lektion speichern"), start,
-                                                          tr("Lektionen (*.vellorind)"), nullptr,
-                                                          QFileDialog::DontUseNativeDialog);
-    if (!fileName.isEmpty())
-        Complain(tr("Lektion speichern"), SaveAs(WithExtension(fileName, Extension)));
+    // Whether to replace a file is asked once the name has its extension.
+    const QString fileName = QFileDialog::getSaveFileName(
+        &window_, tr("Lektion speichern"), start, tr("Lektionen (*.vellorind)"), nullptr,
+        QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    if (fileName.isEmpty()) return;
+    const QString named = ConfirmedSaveName(window_, tr("Lektion speichern"), fileName, Extension);
+    if (!named.isEmpty()) Complain(tr("Lektion speichern"), SaveAs(named));
 }
 
 // The last lessons opened or saved, newest first; the folder for the next dialog.

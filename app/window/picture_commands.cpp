@@ -114,7 +114,9 @@ void TPictureCommands::AskAndSavePicture() {
     if (fileName.isEmpty()) return;
     const TPictureChoice& choice =
         PictureChoices[static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(chosen), 0))];
-    const QString named = WithExtension(fileName, Extension(choice.Format));
+    const QString named =
+        ConfirmedSaveName(window_, tr("Bild speichern"), fileName, Extension(choice.Format));
+    if (named.isEmpty()) return;
     const TPictureFormat format = PictureFormatOf(named).value_or(choice.Format);
     Complain(tr("Bild speichern"), SavePictureAs(named, format, choice.Scale));
 }
@@ -151,8 +153,10 @@ void TPictureCommands::AskAndSaveValueTable() {
     QString chosen;
     const QString fileName =
         AskFileName(tr("Wertetabelle speichern"), tr("CSV-Tabelle (*.csv)"), &chosen);
-    if (!fileName.isEmpty())
-        SaveValueTableAs(WithExtension(fileName, QStringLiteral("csv")), stepWidth);
+    if (fileName.isEmpty()) return;
+    const QString named =
+        ConfirmedSaveName(window_, tr("Wertetabelle speichern"), fileName, QStringLiteral("csv"));
+    if (!named.isEmpty()) SaveValueTableAs(named, stepWidth);
 }
 
 // The dialog opens in the folder of the last file saved, and remembers the new one.
@@ -161,8 +165,10 @@ QString TPictureCommands::AskFileName(const QString& title, const QString& filte
     QSettings settings = VellorindSettings();
     const QString folder = settings.value(FolderKey).toString();
     // Qt's own dialog speaks the window's language; a desktop's would speak the desktop's.
+    // Whether to replace a file is asked once the name has its extension.
     const QString fileName = QFileDialog::getSaveFileName(&window_, title, folder, filters, chosen,
-                                                          QFileDialog::DontUseNativeDialog);
+                                                          QFileDialog::DontUseNativeDialog |
+                                                              QFileDialog::DontConfirmOverwrite);
     if (!fileName.isEmpty()) settings.setValue(FolderKey, QFileInfo(fileName).absolutePath());
     return fileName;
 }
