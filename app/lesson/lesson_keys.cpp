@@ -110,3 +110,20 @@ std::optional<TLessonView> ViewNamed(std::string_view text) {
     const TLessonView view{*zoom, *x, *y};
     return WithinLimits(view) ? std::optional(view) : std::nullopt;
 }
+
+std::optional<std::string> ValueText(const TLessonStep& step, const TStepMember& member) {
+    using TText = std::optional<std::string>;
+    return std::visit(
+        TOverloaded{
+            [&](std::string TLessonStep::*text) -> TText { return step.*text; },
+            [&](const TWholeNumber& number) -> TText {
+                return std::to_string(step.*number.Member);
+            },
+            [&](bool TLessonStep::*on) -> TText { return std::string(SwitchWord(step.*on)); },
+            [&](std::optional<TLessonView> TLessonStep::*view) -> TText {
+                if (!(step.*view)) return std::nullopt;
+                return ViewText(*(step.*view));
+            },
+        },
+        member);
+}

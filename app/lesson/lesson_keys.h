@@ -52,6 +52,10 @@ std::string ViewText(const TLessonView& view);
 // nothing for any other text.
 std::optional<TLessonView> ViewNamed(std::string_view text);
 
+// The text of `member`'s value in `step`; nothing for a view the step does not have, whose key
+// is left out.
+std::optional<std::string> ValueText(const TLessonStep& step, const TStepMember& member);
+
 // Makes one visitor of several lambdas, for the members of a key.
 template <typename... TLambdas>
 struct TOverloaded : TLambdas... {

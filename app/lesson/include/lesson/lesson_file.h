@@ -39,6 +39,20 @@ inline constexpr const char* LessonContext = "Lesson";
 // either end (as any lesson read is). Lines end in '\n'.
 std::string LessonText(const TLesson& lesson);
 
+// A lesson's file as it was read or last written: its text, and the lesson that text holds.
+struct TLessonFile {
+    std::string Text;
+    TLesson Lesson;
+};
+
+// The file of `lesson` written over `file`, keeping what a teacher wrote by hand: an unchanged
+// lesson gives file.Text byte for byte. Otherwise every line stays as it is but the entries
+// whose value changed, each rewritten in its place (and left out where a step lost its view);
+// a key a step now needs follows its last entry, and a step added follows the end of the file,
+// written as LessonText writes it. So every comment stays above the key it stood above. New
+// lines end as the file's first line does.
+std::string LessonText(const TLesson& lesson, const TLessonFile& file);
+
 // Why a text is no lesson: where (1-based) and what, a German template to translate.
 struct TLessonError {
     int Line = 1;
