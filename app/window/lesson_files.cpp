@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // A step keeps what the window's view may be, and reads no more.
@@ -36,19 +37,19 @@ std::optional<QByteArray> LessonBytes(const QString& fileName, QString& why) {
 
 } // namespace
 
-std::variant<TLesson, QString> ReadLessonFile(const QString& fileName) {
+std::variant<TLessonFile, QString> ReadLessonFile(const QString& fileName) {
     QString why;
     const std::optional<QByteArray> bytes = LessonBytes(fileName, why);
     if (!bytes) return CannotOpen(fileName, why);
-    TLessonReading reading =
-        ReadLesson(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    std::string text = bytes->toStdString();
+    TLessonReading reading = ReadLesson(text);
     if (const auto* error = std::get_if<TLessonError>(&reading)) {
         const QString line = QCoreApplication::translate("LessonFile", "Zeile %1: %2")
                                  .arg(QString::number(error->Line),
                                       QString::fromStdString(TranslatedMessage(error->Message)));
         return CannotOpen(fileName, line);
     }
-    return std::move(std::get<TLesson>(reading));
+    return TLessonFile{std::move(text), std::move(std::get<TLesson>(reading))};
 }
 
 std::optional<TPlotView> PlotViewOf(const TLessonStep& step) {

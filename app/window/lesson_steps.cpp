@@ -13,6 +13,7 @@
 #include "window/main_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLineEdit>
 
 TLessonStep TFInter::LessonStepShown() const {
@@ -78,4 +79,14 @@ void TFInter::ShowTitle() {
 
 QString TFInter::OpenLesson(const QString& fileName) {
     return LessonCommands->Open(fileName);
+}
+
+// Unsaved steps of a lesson are not lost with the window: the user saves them, lets them go or
+// keeps the window open.
+void TFInter::closeEvent(QCloseEvent* event) {
+    if (LessonCommands != nullptr && !LessonCommands->MayLeaveLesson()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

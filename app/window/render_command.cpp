@@ -101,9 +101,9 @@ void TakeLessonStep(TRenderRequest& request, const TLessonStep& step) {
 std::variant<TRenderRequest, QString> WithLesson(TRenderRequest request) {
     if (request.Lesson.empty()) return request;
     const QString file = QString::fromStdString(request.Lesson);
-    std::variant<TLesson, QString> read = ReadLessonFile(file);
+    std::variant<TLessonFile, QString> read = ReadLessonFile(file);
     if (const auto* why = std::get_if<QString>(&read)) return *why;
-    const TLesson& lesson = std::get<TLesson>(read);
+    const TLesson& lesson = std::get<TLessonFile>(read).Lesson;
     if (request.LessonStep > static_cast<int>(lesson.Steps.size()))
         return QCoreApplication::translate("CommandLine",
                                            "die Lektion „%1“ hat %2 Schritte, keinen Schritt %3")

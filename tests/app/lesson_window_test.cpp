@@ -7,6 +7,7 @@
 #include "lesson/lesson_file.h"
 #include "lesson_commands.h"
 #include "lesson_samples.h"
+#include "modal_dialogs.h"
 #include "paint_box.h"
 #include "panel.h"
 #include "spin_edit.h"
@@ -16,10 +17,13 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -52,6 +56,13 @@ class LessonWindow : public WindowTest {
     }
 
     QString Title() const { return window->P14->Caption(); }
+    QAction* Command(const char* label) const {
+        return window->ExtrasMenu->Action(QString::fromUtf8(label));
+    }
+    static std::string Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
     TLessonCommands& Lessons() const { return *window->LessonCommands; }
 
     QTemporaryDir folder;
@@ -222,6 +233,94 @@ TEST_F(LessonWindow, RenderTakesTheStepsViewUnlessTheCommandLineNamesOne) {
     AwaitPicture();
     EXPECT_EQ(window->PassInputs().View, std::nullopt);
     EXPECT_EQ(window->LessonStepShown().View, std::nullopt);
+}
+
+const QString SaveQuestion = QStringLiteral("Änderungen an der Lektion speichern?");
+
+// Unsaved steps are not thrown away: closing the window, opening a lesson or a recent one and
+// starting a new one ask first. "Abbrechen" keeps all as it was, "Speichern" saves into the
+// lesson's own file (its comments kept) and goes on, "Verwerfen" goes on without saving.
+TEST_F(LessonWindow, AsksBeforeUnsavedStepsAreLost) {
+    const std::string text = "# Notizen für die 10a\n" + LessonText(TwoSteps());
+    const QString own = Write("probe.vellorind", text);
+    const QString other = Write("andere.vellorind", LessonText({"Andere", {{.Formula = "X"}}}));
+    ASSERT_EQ(window->OpenLesson(other), ""); // among the recent lessons
+    const auto recentOther = [&] {
+        emit window->ExtrasMenu->Menu()->aboutToShow();
+        for (QAction* action :
+             window->findChild<QMenu*>(QStringLiteral("RecentLessons"))->actions())
+            if (action->toolTip() == QFileInfo(other).absoluteFilePath()) return action->trigger();
+        ADD_FAILURE() << "not among the recent lessons";
+    };
+    const struct {
+        const char* leaving;
+        std::function<void()> leave;
+        std::vector<TDialogAnswer> then; // the dialogs that follow the question
+        std::function<bool()> left;
+    } cases[] = {
+        {"close", [&] { window->close(); }, {}, [&] { return !window->isVisible(); }},
+        {"open",
+         [&] { Command("Lektion öffnen…")->trigger(); },
+         {TypeFileName(other)},
+         [&] { return Title().contains(QStringLiteral("Andere")); }},
+        {"recent", recentOther, {}, [&] { return Title().contains(QStringLiteral("Andere")); }},
+        {"new",
+         [&] { Command("Neue Lektion")->trigger(); },
+         {},
+         [&] { return !Lessons().IsOpen(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leaving);
+        const auto leaveAnswering = [&](const char* button) {
+            window->show();
+            EXPECT_EQ(window->OpenLesson(own), "");
+            Lessons().AddStep();
+            EXPECT_TRUE(Lessons().Unsaved());
+            std::vector<TDialogAnswer> answers{Click(QString::fromUtf8(button))};
+            answers.insert(answers.end(), c.then.begin(), c.then.end());
+            return AnswerDialogs(c.leave, answers);
+        };
+        const QStringList asked{SaveQuestion};
+        Write("probe.vellorind", text);
+
+        EXPECT_EQ(leaveAnswering("Abbrechen"), asked);
+        EXPECT_FALSE(c.left());
+        ASSERT_TRUE(Lessons().IsOpen());
+        EXPECT_EQ(Lessons().Lesson()->Steps.size(), 3U);
+        EXPECT_TRUE(Lessons().Unsaved());
+        EXPECT_EQ(Contents(own), text);
+
+        EXPECT_EQ(leaveAnswering("Speichern").size(), static_cast<qsizetype>(1 + c.then.size()));
+        EXPECT_TRUE(c.left());
+        const std::string saved = Contents(own);
+        EXPECT_TRUE(saved.starts_with(text)) << "the notes stay, the new step follows";
+        EXPECT_NE(saved, text);
+
+        EXPECT_EQ(leaveAnswering("Verwerfen").value(0), SaveQuestion);
+        EXPECT_TRUE(c.left());
+        EXPECT_EQ(Contents(own), saved);
+
+        window->show();
+        EXPECT_EQ(window->OpenLesson(own), "");
+        EXPECT_EQ(AnswerDialogs(c.leave, c.then).size(), static_cast<qsizetype>(c.then.size()))
+            << "nothing to ask about a lesson as it was saved";
+        EXPECT_TRUE(c.left());
+    }
+}
+
+// A lesson that has no file yet is saved through the dialog that asks for one.
+TEST_F(LessonWindow, AskForAFileForANewLessonBeforeClosing) {
+    Lessons().AddStep();
+    const QString file = folder.filePath(QStringLiteral("neu"));
+    EXPECT_EQ(AnswerDialogs([&] { EXPECT_FALSE(window->close()); },
+                            {Click(QStringLiteral("Speichern")), Reject}),
+              QStringList({SaveQuestion, QStringLiteral("Lektion speichern")}))
+        << "cancelled in the file dialog: the window stays";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(AnswerDialogs([&] { EXPECT_TRUE(window->close()); },
+                            {Click(QStringLiteral("Speichern")), TypeFileName(file)}),
+              QStringList({SaveQuestion, QStringLiteral("Lektion speichern")}));
+    EXPECT_EQ(Contents(file + QStringLiteral(".vellorind")).substr(0, 19), "[Vellorind-Lektion]");
 }
 
 } // namespace
