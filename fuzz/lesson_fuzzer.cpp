@@ -1,5 +1,6 @@
 // The lesson file on arbitrary text: a fault names a line of the text, and whatever reads as a
-// lesson keeps to the ranges of the controls and reads back the same from the file it writes.
+// lesson keeps to the ranges of the controls and reads back the same from the file it writes,
+// also when written over the text it came from.
 #include "fuzz_input.h"
 #include "lesson/lesson_file.h"
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -46,12 +48,32 @@ void CheckLesson(const TLesson& lesson) {
     if (!read || *read != lesson) Fail("the written lesson reads back otherwise");
 }
 
+// Written over the text it came from, the lesson gives that text back unchanged, and changed
+// (its name, a switch and the view of a step, a step added) it reads back as changed.
+void CheckRewriting(std::string_view text, const TLesson& lesson) {
+    const TLessonFile file{std::string(text), lesson};
+    if (LessonText(lesson, file) != text) Fail("an unchanged lesson written otherwise");
+    TLesson changed = lesson;
+    changed.Name = "Geändert";
+    TLessonStep& first = changed.Steps.front();
+    first.TangentShown = !first.TangentShown;
+    first.View = first.View ? std::nullopt : std::optional(TLessonView{2, 1.5, -0.25});
+    if (changed.Steps.size() < MostLessonSteps) changed.Steps.push_back({.Formula = "X"});
+    const std::string rewritten = LessonText(changed, file);
+    if (rewritten.size() > MostLessonBytes) return;
+    const TLessonReading again = ReadLesson(rewritten);
+    const auto* read = std::get_if<TLesson>(&again);
+    if (!read || *read != changed) Fail("a changed lesson written over its text reads otherwise");
+}
+
 void Check(std::string_view text) {
     const TLessonReading reading = ReadLesson(text);
-    if (const auto* error = std::get_if<TLessonError>(&reading))
+    if (const auto* error = std::get_if<TLessonError>(&reading)) {
         CheckFault(text, *error);
-    else
+    } else {
         CheckLesson(std::get<TLesson>(reading));
+        CheckRewriting(text, std::get<TLesson>(reading));
+    }
 }
 
 } // namespace
