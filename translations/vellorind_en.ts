@@ -177,14 +177,6 @@ German; the window keeps the language chosen in it.</translation>
         <translation>a PNG of %1 x %2 pixels is more than the %3 million pixels a picture may have: take a smaller --size or --scale</translation>
     </message>
     <message>
-        <source>--step %1 ist zu klein, um x von x = %2 bis %3 zu bewegen</source>
-        <translation>--step %1 is too small to move x from x = %2 to %3</translation>
-    </message>
-    <message>
-        <source>--step %1 ergibt mehr als %2 Zeilen von x = %3 bis %4</source>
-        <translation>--step %1 makes more than %2 rows from x = %3 to %4</translation>
-    </message>
-    <message>
         <source>Namen für --show: curvature (bis A), fullcurvature, results, tangent, circle,
 normal, inflections, gaps, presentation.</source>
         <translation>Names for --show: curvature (up to A), fullcurvature, results, tangent, circle,
@@ -673,6 +665,29 @@ devices are written directly: --table /dev/stdout &gt;&gt; log.csv appends.</tra
         <source>senkrechte Tangente</source>
         <translation>vertical tangent</translation>
     </message>
+    <message>
+        <source>Die Schrittweite %1 ist zu klein, um x von x = %2 bis %3 zu bewegen</source>
+        <translation>The step %1 is too small to move x from x = %2 to %3</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite %1 ergibt mehr als %2 Zeilen von x = %3 bis %4</source>
+        <translation>The step %1 makes more than %2 rows from x = %3 to %4</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileName</name>
+    <message>
+        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file “%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Script</name>
@@ -837,6 +852,10 @@ devices are written directly: --table /dev/stdout &gt;&gt; log.csv appends.</tra
     <message>
         <source>Ausschnitt zurücksetzen</source>
         <translation>Reset view</translation>
+    </message>
+    <message>
+        <source>Neue Lektion</source>
+        <translation>New lesson</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1028,22 @@ into coloured cells.</translation>
     <message>
         <source>Zuletzt geöffnete Lektionen</source>
         <translation>Recent lessons</translation>
+    </message>
+    <message>
+        <source>Änderungen an der Lektion speichern?</source>
+        <translation>Save the changes to the lesson?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
