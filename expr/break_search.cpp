@@ -29,6 +29,9 @@ constexpr double NoiseMargin = 8;
 constexpr double FitNoise = 1e-12;
 // Halvings of a grid interval whose jets do not fit before it is looked at as a pole.
 constexpr int MaxFitDepth = 30;
+// Closer to a pole by a factor of 1000, |f| grows by more than this share of itself, as
+// even ln d does; a kernel's steps of rounding size (SI's series) do not.
+constexpr double PoleGrowth = 1e-3;
 // Values this close to the language's limit stand for a value beyond it.
 constexpr double NearLimit = ValueLimit / 10;
 
@@ -61,7 +64,7 @@ bool GrowsWithoutBound(const TSide& side) {
     if (near >= NearLimit) return true;
     const double slope = std::isfinite(side.Near.Jet.D1) ? std::fabs(side.Near.Jet.D1) : 0;
     const double distance = std::fabs(side.Near.X - side.Nearer.X);
-    return near > far && near - far > 3 * slope * distance;
+    return near - far > 3 * slope * distance && near - far > PoleGrowth * far;
 }
 
 bool IsPole(const TSide& left, const TSide& right) {

@@ -357,6 +357,9 @@ TEST(PointAnalysis, ReadsTheExactCurvatureOrSaysWhyThereIsNone) {
         {"1/X^2", 0, TPointKind::Pole, 0, false},
         {"1/(X+0.22)^2", -0.22, TPointKind::Pole, 0, false},
         {"1/X^6", 0, TPointKind::Pole, 0, false},
+        {"LN(ABS(X))", 0, TPointKind::Pole, 0, false},
+        // SI's series steps by its rounding where its number of terms changes: no pole.
+        {"SI(X)", 26.17, TPointKind::Smooth, 0.018147126726466196, false},
         {"MCARLO(0)*X", 0, TPointKind::Declined, 0, false},
     };
     for (const TPointCase& c : cases) {
