@@ -144,9 +144,11 @@ class TRewriter {
         text_ += line;
     }
 
-    // The last line of a file need not end; a line that follows it needs it to.
+    // The last line of a file need not end; a line that follows it needs it to. One that ends
+    // in a lone CR gets its LF, or the reader would take that CR into its value.
     void EndLine() {
-        if (!text_.empty() && text_.back() != '\n') text_ += lineEnd_;
+        if (text_.empty() || text_.back() == '\n') return;
+        text_ += text_.back() == '\r' ? std::string_view("\n") : lineEnd_;
     }
 
     const TLesson& lesson_;

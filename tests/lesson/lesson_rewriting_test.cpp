@@ -106,6 +106,15 @@ TEST(LessonRewriting, KeepsEveryCommentAboveItsKeyInAChangedLesson) {
         << "new lines end as the file's do";
 }
 
+// A file whose last line ends in a lone CR: the lines written after it must not carry that
+// CR into its value.
+TEST(LessonRewriting, EndsALastLineThatEndsInACarriageReturn) {
+    const TLessonFile file = Read(CrLf(HandWritten) + "[Schritt 3]\r\nFormel=X^3\r");
+    TLesson changed = file.Lesson;
+    changed.Steps.push_back({.Formula = "X"});
+    EXPECT_EQ(Read(LessonText(changed, file)).Lesson, changed);
+}
+
 TEST(LessonRewriting, ANewLessonIsUnsavedUntilItHasAFile) {
     TOpenLesson lesson{{.Name = "neu", .Steps = {{.Formula = "X"}}}, {}};
     EXPECT_TRUE(lesson.Unsaved());
