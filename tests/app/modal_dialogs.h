@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -59,6 +60,9 @@ inline TDialogAnswer TypeFileName(const QString& name) {
     return [name](QWidget& dialog) {
         if (auto* files = Expected<QFileDialog>(dialog)) {
             files->selectFile(name);
+            // selectFile leaves the name field alone while it has the focus: type into it.
+            if (auto* typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                typed->setText(name);
             static_cast<QDialog*>(files)->accept(); // QFileDialog's own is protected
         }
     };
