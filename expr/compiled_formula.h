@@ -76,4 +76,4 @@ struct TCompiledFormula {
 TCompiledFormula CompileFormula(std::string_view text);
 
 // Runs the program at abscissa `x`: the formula's value before the upper limit.
-double RunProgram(const TCompiledFormula& formula, double x);
+double RunProgram(const TCompiledFormula& formula, double x, TEvaluator& evaluator);

@@ -88,10 +88,10 @@ std::string_view FindingKindName(TFindingKind kind) {
     return names[static_cast<std::size_t>(kind)];
 }
 
-TCurveAnalysis AnalyseCurve(std::string_view formula, std::span<const double> xs,
-                            const std::atomic<bool>* cancel) {
+TCurveAnalysis AnalyseCurve(TEvaluator& evaluator, std::string_view formula,
+                            std::span<const double> xs) {
     TCurveAnalysis analysis;
-    TJetSampler sampler(formula, cancel);
+    TJetSampler sampler(evaluator, formula);
     std::vector<TJetPoint> grid;
     grid.reserve(xs.size());
     analysis.Values.reserve(xs.size());
@@ -121,8 +121,8 @@ TCurveAnalysis AnalyseCurve(std::string_view formula, std::span<const double> xs
     return analysis;
 }
 
-TPointAnalysis AnalysePoint(std::string_view formula, double x) {
-    TJetSampler sampler(formula);
+TPointAnalysis AnalysePoint(TEvaluator& evaluator, std::string_view formula, double x) {
+    TJetSampler sampler(evaluator, formula);
     const TJetPoint at = sampler.At(x);
     if (at.Declined) return {.Kind = TPointKind::Declined};
     TJetPoint left;

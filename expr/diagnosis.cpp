@@ -264,7 +264,7 @@ std::optional<TFormulaDiagnosis> FirstFault(const TReading& reading,
 struct TLimitedKeyword {
     int code;
     bool (*defined)(double argument);
-    double (*value)(double argument);
+    double (*value)(double argument, TEvaluatorState& state);
     TDiagnosisKind outOfRange; // for a number written out where it has none
     TDiagnosisKind range;      // for an argument that is no number written out
 };
@@ -344,7 +344,8 @@ std::optional<TFormulaDiagnosis> ConstantAboveLimit(const TReadingLog& log) {
 std::optional<double> ConstantKeywordValue(int code, double argument) {
     const TLimitedKeyword* limited = LimitedKeyword(code);
     if (!limited || !limited->defined(argument)) return std::nullopt;
-    return limited->value(argument);
+    TEvaluatorState untouched; // where the keyword has a value it sets no status
+    return limited->value(argument, untouched);
 }
 
 std::optional<TFormulaDiagnosis> DiagnoseFormula(std::string_view text, std::u32string_view typed) {

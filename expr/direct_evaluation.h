@@ -13,29 +13,30 @@ struct TDirectEvaluation {
     using Value = double;
 
     double x;
+    TEvaluator& evaluator;
 
     static double Number(double v) { return v; }
     double Load(TVariable variable) const {
         switch (variable) {
         case TVariable::X: return x;
-        case TVariable::P: return EvaluatorState.ParamP;
-        case TVariable::Q: return EvaluatorState.ParamQ;
-        default: return EvaluatorState.ParamR;
+        case TVariable::P: return evaluator.State.ParamP;
+        case TVariable::Q: return evaluator.State.ParamQ;
+        default: return evaluator.State.ParamR;
         }
     }
-    static void SyntaxError() { EvaluatorState.EvalStatus = esSyntax; }
-    static double Failed() {
-        EvaluatorState.EvalStatus = esSyntax;
+    void SyntaxError() const { evaluator.State.EvalStatus = esSyntax; }
+    double Failed() const {
+        evaluator.State.EvalStatus = esSyntax;
         return 0;
     }
     static double Negate(double v) { return -v; }
     static double WholePart(double v) { return ::WholePart(v); }
     static double Magnitude(double v) { return std::fabs(v); }
-    static double Operator(unsigned char op, double left, double right) {
-        return ApplyOperator(op, left, right);
+    double Operator(unsigned char op, double left, double right) const {
+        return ApplyOperator(op, left, right, evaluator);
     }
-    static double Keyword(int code, double argument) {
-        return IsSpecialKeyword(code) ? ApplySpecialKeyword(code, argument)
-                                      : ApplyElementaryFunction(code, argument);
+    double Keyword(int code, double argument) const {
+        return IsSpecialKeyword(code) ? ApplySpecialKeyword(code, argument, evaluator)
+                                      : ApplyElementaryFunction(code, argument, evaluator.State);
     }
 };

@@ -17,94 +17,95 @@ namespace {
 // nanoseconds where the extended ones take a hundred.
 using Real = long double;
 
-double Square(double v) {
+double Square(double v, TEvaluatorState&) {
     if (v == 0) return 0;
     if (std::fabs(v) >= ValueLimit) return ValueLimit;
     return static_cast<double>(Real(v) * v);
 }
 
-double SquareRoot(double v) {
-    return v < 0 ? DomainError() : std::sqrt(v);
+double SquareRoot(double v, TEvaluatorState& state) {
+    return v < 0 ? DomainError(state) : std::sqrt(v);
 }
 
 // The n-th root by logarithms; negative radicands keep their sign for odd n and fail for even n.
-double RootByLogarithm(double v, int n) {
+double RootByLogarithm(double v, int n, TEvaluatorState& state) {
     if (v > 0) return std::exp(static_cast<double>(Real(std::log(v)) / n));
     if (v == 0) return 0;
-    if (n % 2 == 0) return DomainError();
+    if (n % 2 == 0) return DomainError(state);
     return -std::exp(static_cast<double>(Real(std::log(-v)) / n));
 }
 
-double CubeRoot(double v) {
-    return RootByLogarithm(v, 3);
+double CubeRoot(double v, TEvaluatorState& state) {
+    return RootByLogarithm(v, 3, state);
 }
 
-double FourthRoot(double v) {
-    return RootByLogarithm(v, 4);
+double FourthRoot(double v, TEvaluatorState& state) {
+    return RootByLogarithm(v, 4, state);
 }
 
-double FifthRoot(double v) {
-    return RootByLogarithm(v, 5);
+double FifthRoot(double v, TEvaluatorState& state) {
+    return RootByLogarithm(v, 5, state);
 }
 
 // WP(v;P): the P-th root of v.
-double RootToParam(double v) {
-    if (!(v > 0 && EvaluatorState.ParamP != 0)) return DomainError();
-    const Real logarithm = Real(std::log(v)) / EvaluatorState.ParamP;
-    return std::fabs(logarithm) >= 50 ? DomainError() : std::exp(static_cast<double>(logarithm));
+double RootToParam(double v, TEvaluatorState& state) {
+    if (!(v > 0 && state.ParamP != 0)) return DomainError(state);
+    const Real logarithm = Real(std::log(v)) / state.ParamP;
+    return std::fabs(logarithm) >= 50 ? DomainError(state)
+                                      : std::exp(static_cast<double>(logarithm));
 }
 
-double Exponential(double v) {
+double Exponential(double v, TEvaluatorState&) {
     const double limited = v > 100 ? 100 : (v < -100 ? -100 : v);
     return std::exp(limited);
 }
 
 // EXPP(v;P): P to the power v.
-double ParamToPower(double v) {
-    if (EvaluatorState.ParamP <= 0) return DomainError();
-    const Real logarithm = Real(std::log(EvaluatorState.ParamP)) * v;
-    return logarithm >= 50 ? DomainError() : std::exp(static_cast<double>(logarithm));
+double ParamToPower(double v, TEvaluatorState& state) {
+    if (state.ParamP <= 0) return DomainError(state);
+    const Real logarithm = Real(std::log(state.ParamP)) * v;
+    return logarithm >= 50 ? DomainError(state) : std::exp(static_cast<double>(logarithm));
 }
 
-double NaturalLog(double v) {
-    return v > 0 ? std::log(v) : DomainError();
+double NaturalLog(double v, TEvaluatorState& state) {
+    return v > 0 ? std::log(v) : DomainError(state);
 }
 
-double DecimalLog(double v) {
-    return v > 0 ? static_cast<double>(std::log(v) * 0.4342944819033L) : DomainError();
+double DecimalLog(double v, TEvaluatorState& state) {
+    return v > 0 ? static_cast<double>(std::log(v) * 0.4342944819033L) : DomainError(state);
 }
 
-double BinaryLog(double v) {
-    return v > 0 ? static_cast<double>(std::log(v) * 1.442695040889L) : DomainError();
+double BinaryLog(double v, TEvaluatorState& state) {
+    return v > 0 ? static_cast<double>(std::log(v) * 1.442695040889L) : DomainError(state);
 }
 
 // LOG(v;P): the logarithm to base P.
-double LogToParam(double v) {
-    if (!(v > 0 && EvaluatorState.ParamP > 0 && EvaluatorState.ParamP != 1)) return DomainError();
-    return static_cast<double>(Real(std::log(v)) / std::log(EvaluatorState.ParamP));
+double LogToParam(double v, TEvaluatorState& state) {
+    if (!(v > 0 && state.ParamP > 0 && state.ParamP != 1)) return DomainError(state);
+    return static_cast<double>(Real(std::log(v)) / std::log(state.ParamP));
 }
 
-double Magnitude(double v) {
+double Magnitude(double v, TEvaluatorState&) {
     return std::fabs(v);
 }
 
-double Sign(double v) {
-    EvaluatorState.EvalStatus = esOk;
+double Sign(double v, TEvaluatorState& state) {
+    state.EvalStatus = esOk;
     return v == 0 ? 0 : v / std::fabs(v);
 }
 
-double IntegerPart(double v) {
+double IntegerPart(double v, TEvaluatorState& state) {
     const double result = WholePart(v);
-    EvaluatorState.EvalStatus = esStep;
+    state.EvalStatus = esStep;
     return result;
 }
 
-double FractionalPart(double v) {
-    return std::fabs(v) >= ValueLimit ? DomainError() : v - std::trunc(v);
+double FractionalPart(double v, TEvaluatorState& state) {
+    return std::fabs(v) >= ValueLimit ? DomainError(state) : v - std::trunc(v);
 }
 
-double Heaviside(double v) {
-    EvaluatorState.EvalStatus = esStep;
+double Heaviside(double v, TEvaluatorState& state) {
+    state.EvalStatus = esStep;
     return v == 0 ? 0.5 : (std::fabs(v) / v + 1) / 2;
 }
 
@@ -116,51 +117,51 @@ double LogOfExtended(Real s) {
     return static_cast<double>(std::log(static_cast<double>(s * Scale)) + ScaleLog);
 }
 
-double HyperbolicSine(double v) {
+double HyperbolicSine(double v, TEvaluatorState&) {
     return std::fabs(v) >= 50 ? ValueLimit : std::sinh(v);
 }
 
-double HyperbolicCosine(double v) {
+double HyperbolicCosine(double v, TEvaluatorState& state) {
     if (std::fabs(v) < 50) return std::cosh(v);
-    EvaluatorState.EvalStatus = esDomain;
+    state.EvalStatus = esDomain;
     return ValueLimit;
 }
 
-double HyperbolicTangent(double v) {
+double HyperbolicTangent(double v, TEvaluatorState& state) {
     if (HyperbolicTangentDefined(v)) return std::tanh(v);
-    EvaluatorState.EvalStatus = esSyntax;
+    state.EvalStatus = esSyntax;
     return ValueLimit;
 }
 
-double HyperbolicCotangent(double v) {
+double HyperbolicCotangent(double v, TEvaluatorState& state) {
     if (HyperbolicCotangentDefined(v)) return static_cast<double>(1 / Real(std::tanh(v)));
-    EvaluatorState.EvalStatus = esSyntax;
+    state.EvalStatus = esSyntax;
     return ValueLimit;
 }
 
 // ln(v + sqrt(v^2 + 1)); where that sum cancels to 0 or below (v below about -4.3e9) the
 // odd symmetry gives the value instead of the logarithm of a non-positive number.
-double AreaSine(double v) {
+double AreaSine(double v, TEvaluatorState&) {
     const Real root = std::sqrt(Real(v) * v + 1);
     const Real sum = v + root;
     if (sum > 0) return LogOfExtended(sum);
     return -LogOfExtended(-Real(v) + root);
 }
 
-double AreaCosine(double v) {
-    if (!(v >= 1)) return DomainError();
+double AreaCosine(double v, TEvaluatorState& state) {
+    if (!(v >= 1)) return DomainError(state);
     return LogOfExtended(v + std::sqrt(Real(v) * v - 1));
 }
 
-double AreaTangent(double v) {
-    if (!(std::fabs(v) < 1)) return DomainError();
+double AreaTangent(double v, TEvaluatorState& state) {
+    if (!(std::fabs(v) < 1)) return DomainError(state);
     return std::log(static_cast<double>((1 + Real(v)) / (1 - Real(v)))) / 2;
 }
 
 // Clock time: v reduced by whole multiples of 24 into (0, 24] when positive and [0, 24)
 // otherwise; computed directly, which for |v| < 2^56 equals stepping by 24.
-double ClockTime(double v) {
-    if (std::isinf(v)) return DomainError();
+double ClockTime(double v, TEvaluatorState& state) {
+    if (std::isinf(v)) return DomainError(state);
     if (v > 24) {
         const double rest = std::fmod(v, 24.0);
         return rest == 0 ? 24 : rest;
@@ -172,7 +173,7 @@ double ClockTime(double v) {
     return v;
 }
 
-double NoFunction(double) {
+double NoFunction(double, TEvaluatorState&) {
     return 0;
 }
 
@@ -251,16 +252,16 @@ TElementaryFunction ElementaryFunction(int functionCode) {
     return ElementaryByCode[static_cast<std::size_t>(functionCode)];
 }
 
-double ApplyElementaryFunction(int functionCode, double v) {
-    return ElementaryFunction(functionCode)(v);
+double ApplyElementaryFunction(int functionCode, double v, TEvaluatorState& state) {
+    return ElementaryFunction(functionCode)(v, state);
 }
 
 double WholePart(double v) {
     return v >= 0 ? std::trunc(v) : static_cast<double>(std::trunc(Real(v) - 1));
 }
 
-double DomainError() {
-    EvaluatorState.EvalStatus = esDomain;
+double DomainError(TEvaluatorState& state) {
+    state.EvalStatus = esDomain;
     return 0;
 }
 

@@ -3,12 +3,13 @@
 // trigonometric functions in radians and degrees, their inverses, hyperbolic functions and
 // their inverses, the clock time and the triangle wave.
 
+#include "expr/fktint.h"
 #include "jet_rule.h"
 
 #include <span>
 #include <string_view>
 
-using TElementaryFunction = double (*)(double);
+using TElementaryFunction = double (*)(double, TEvaluatorState&);
 
 // One elementary keyword: its name, the function that computes its value, and the rule that
 // gives its derivatives on jets.
@@ -26,10 +27,10 @@ std::span<const TElementaryKeyword> ElementaryKeywords();
 TElementaryFunction ElementaryFunction(int functionCode);
 
 // Applies the elementary keyword with `functionCode` to its evaluated argument `v`.
-double ApplyElementaryFunction(int functionCode, double v);
+double ApplyElementaryFunction(int functionCode, double v, TEvaluatorState& state);
 
 // Failure of a built-in function: EvalStatus = esDomain; the function's result is 0.
-double DomainError();
+double DomainError(TEvaluatorState& state);
 
 // Where TANH and COTH have a value: for an argument of magnitude below 50, and for COTH not 0.
 // Elsewhere they give ValueLimit with esSyntax.

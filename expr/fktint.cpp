@@ -1,9 +1,8 @@
 #include "expr/fktint.h"
 
-#include "aux_formula.h"
-#include "cancellation.h"
 #include "direct_evaluation.h"
 #include "eval_context.h"
+#include "eval_limits.h"
 #include "formula_cache.h"
 #include "parser.h"
 #include "portable/portable.h"
@@ -14,36 +13,23 @@
 #include <ostream>
 #include <utility>
 
-TEvaluatorState EvaluatorState;
-const std::atomic<bool>* WatchedCancelFlag = nullptr;
-
 namespace {
-
-// True while EvaluateFormulaLiteral runs, so that F1-F5 inside are read literally too.
-bool ReadingLiterally = false;
 
 bool SameBits(double a, double b) {
     return portable::bit_cast<std::uint64_t>(a) == portable::bit_cast<std::uint64_t>(b);
 }
 
-double EmptyFormula() {
-    EvaluatorState.EvalStatus = esSyntax;
+double EmptyFormula(TEvaluatorState& state) {
+    state.EvalStatus = esSyntax;
     return 0;
 }
 
-double LimitResult(double v) {
+double LimitResult(TEvaluatorState& state, double v) {
     if (v > ValueLimit) { // there is no lower bound
-        EvaluatorState.EvalStatus = esRange;
+        state.EvalStatus = esRange;
         return ValueLimit;
     }
     return v;
-}
-
-double ReadLiterally(std::string_view text, double x) {
-    TEvalContext context(NormaliseFormula(text));
-    TDirectEvaluation direct{x};
-    EvaluatorState.EvalStatus = esOk;
-    return LimitResult(ParseExpression(context, direct));
 }
 
 } // namespace
@@ -64,31 +50,69 @@ bool TEvaluatorState::operator==(const TEvaluatorState& other) const {
            AuxFormulas == other.AuxFormulas && RandomState == other.RandomState;
 }
 
-TEvaluatorState SnapshotEvaluatorState() {
-    return EvaluatorState;
+TEvaluator::TEvaluator() : cache_(std::make_unique<TFormulaCache>()), last_(&cache_->First()) {}
+
+TEvaluator::TEvaluator(const TEvaluatorState& state) : TEvaluator() {
+    State = state;
 }
 
-void RestoreEvaluatorState(const TEvaluatorState& snapshot) {
-    EvaluatorState = snapshot;
+TEvaluator::~TEvaluator() = default;
+
+TEvaluator::TEvaluator(const TEvaluator& other)
+    : State(other.State), cache_(std::make_unique<TFormulaCache>(*other.cache_)),
+      last_(&cache_->Counterpart(*other.cache_, *other.last_)) {}
+
+TEvaluator& TEvaluator::operator=(const TEvaluator& other) {
+    if (this != &other) {
+        State = other.State;
+        *cache_ = *other.cache_;
+        last_ = &cache_->Counterpart(*other.cache_, *other.last_);
+    }
+    return *this;
 }
 
 TEvalContext::TEvalContext(std::string normalisedText)
     : text(std::move(normalisedText)), length(static_cast<std::ptrdiff_t>(text.size())) {}
 
-double EvaluateFormula(std::string_view text, double x) {
-    if (text.empty()) return EmptyFormula();
-    const TCompiledFormula& formula = CachedFormula(text);
-    EvaluatorState.EvalStatus = esOk;
-    return LimitResult(RunProgram(formula, x));
+const TCompiledFormula& TEvaluator::Compiled(std::string_view text) {
+    if (!SameText(last_->text, text)) last_ = &cache_->Find(text, *last_);
+    return last_->formula;
 }
 
-double EvaluateFormulaLiteral(std::string_view text, double x) {
-    if (text.empty()) return EmptyFormula();
-    const bool outer = ReadingLiterally;
-    ReadingLiterally = true;
+double TEvaluator::EvaluateFormula(std::string_view text, double x) {
+    if (text.empty()) return EmptyFormula(State);
+    const TCompiledFormula& formula = Compiled(text);
+    State.EvalStatus = esOk;
+    return LimitResult(State, RunProgram(formula, x, *this));
+}
+
+double TEvaluator::ReadLiterally(std::string_view text, double x) {
+    TEvalContext context(NormaliseFormula(text));
+    TDirectEvaluation direct{x, *this};
+    State.EvalStatus = esOk;
+    return LimitResult(State, ParseExpression(context, direct));
+}
+
+double TEvaluator::EvaluateFormulaLiteral(std::string_view text, double x) {
+    if (text.empty()) return EmptyFormula(State);
+    const bool outer = readingLiterally_;
+    readingLiterally_ = true;
     const double v = ReadLiterally(text, x);
-    ReadingLiterally = outer;
+    readingLiterally_ = outer;
     return v;
+}
+
+double TEvaluator::EvaluateAuxFormula(int index, double x) {
+    if (auxNesting_ >= MaxAuxNesting) {
+        State.EvalStatus = esSyntax;
+        return 0;
+    }
+    ++auxNesting_;
+    const std::string& text = State.AuxFormulas[static_cast<std::size_t>(index)];
+    const double value =
+        readingLiterally_ ? EvaluateFormulaLiteral(text, x) : EvaluateFormula(text, x);
+    --auxNesting_;
+    return value;
 }
 
 bool FormulaHasSideEffects(std::string_view text) {
@@ -96,16 +120,4 @@ bool FormulaHasSideEffects(std::string_view text) {
     TSideEffectScan scan;
     ParseExpression(context, scan);
     return scan.found;
-}
-
-double EvaluateAuxFormula(std::string_view text, double x) {
-    return ReadingLiterally ? EvaluateFormulaLiteral(text, x) : EvaluateFormula(text, x);
-}
-
-void WatchCancelFlag(const std::atomic<bool>* flag) {
-    WatchedCancelFlag = flag;
-}
-
-void ResetEvaluatorState() {
-    EvaluatorState = {};
 }

@@ -1,30 +1,19 @@
 #include "formula_cache.h"
 
-#include "eval_limits.h"
 #include "expr/fktint.h"
 
-#include <array>
+static_assert(FormulaCacheSize > std::tuple_size_v<decltype(TEvaluatorState::AuxFormulas)> + 1);
 
-namespace {
-
-// Every entry found since the outermost evaluation began is stamped before anything is
-// replaced, so the least recently used entry is never one that is running.
-static_assert(FormulaCacheSize > std::tuple_size_v<decltype(EvaluatorState.AuxFormulas)> + 1);
-
-std::array<TCachedFormula, FormulaCacheSize> Cache;
-TCachedFormula* LastFound = Cache.data();
-std::uint64_t Clock = 0;
-
-TCachedFormula& LeastRecentlyUsed() {
-    TCachedFormula* oldest = Cache.data();
-    for (auto& entry : Cache) {
+TCachedFormula& TFormulaCache::LeastRecentlyUsed() {
+    TCachedFormula* oldest = entries_.data();
+    for (auto& entry : entries_) {
         if (entry.lastUse < oldest->lastUse) oldest = &entry;
     }
     return *oldest;
 }
 
-TCachedFormula& FindOrCompile(std::string_view text) {
-    for (auto& entry : Cache) {
+TCachedFormula& TFormulaCache::FindOrCompile(std::string_view text) {
+    for (auto& entry : entries_) {
         if (entry.text == text) return entry;
     }
     TCachedFormula& entry = LeastRecentlyUsed();
@@ -34,15 +23,9 @@ TCachedFormula& FindOrCompile(std::string_view text) {
     return entry;
 }
 
-} // namespace
-
-const TCachedFormula* LastCachedFormula = LastFound;
-
-const TCompiledFormula& FindCachedFormula(std::string_view text) {
-    LastFound->lastUse = ++Clock;
+const TCachedFormula& TFormulaCache::Find(std::string_view text, const TCachedFormula& last) {
+    entries_[static_cast<std::size_t>(&last - entries_.data())].lastUse = ++clock_;
     TCachedFormula& entry = FindOrCompile(text);
-    entry.lastUse = ++Clock;
-    LastFound = &entry;
-    LastCachedFormula = LastFound;
-    return entry.formula;
+    entry.lastUse = ++clock_;
+    return entry;
 }

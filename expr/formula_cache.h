@@ -2,7 +2,9 @@
 // The compiled forms of the formulas evaluated last, keyed by their exact text.
 
 #include "compiled_formula.h"
+#include "eval_limits.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,16 +41,29 @@ inline bool SameText(std::string_view a, std::string_view b) {
     return !differsAt(size - 8);
 }
 
-// The entry found last; the same text is usually asked for again at once.
-extern const TCachedFormula* LastCachedFormula;
+// The compiled forms of the formulas an evaluator evaluated last. Every entry found since the
+// outermost evaluation began is stamped before anything is replaced, so the least recently used
+// entry is never one that is running.
+class TFormulaCache {
+  public:
+    TFormulaCache() = default;
+    TFormulaCache(const TFormulaCache& other) = default;
 
-// The compiled form of the (non-empty) `text` from the cache, compiled now in place of the
-// least recently used entry if the cache lacks it.
-const TCompiledFormula& FindCachedFormula(std::string_view text);
+    // The entry of the (non-empty) `text`, compiled now in place of the least recently used
+    // one if the cache lacks it; `last` is the entry found before, stamped first.
+    const TCachedFormula& Find(std::string_view text, const TCachedFormula& last);
 
-// The same, checking the entry found last first. The result stays valid while it runs,
-// nested F1-F5 included.
-inline const TCompiledFormula& CachedFormula(std::string_view text) {
-    return SameText(LastCachedFormula->text, text) ? LastCachedFormula->formula
-                                                   : FindCachedFormula(text);
-}
+    const TCachedFormula& First() const { return entries_.front(); }
+    // The entry of `other` that `entry` is, in this cache.
+    const TCachedFormula& Counterpart(const TFormulaCache& other,
+                                      const TCachedFormula& entry) const {
+        return entries_[static_cast<std::size_t>(&entry - other.entries_.data())];
+    }
+
+  private:
+    TCachedFormula& LeastRecentlyUsed();
+    TCachedFormula& FindOrCompile(std::string_view text);
+
+    std::array<TCachedFormula, FormulaCacheSize> entries_;
+    std::uint64_t clock_ = 0;
+};

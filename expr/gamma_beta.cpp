@@ -12,8 +12,8 @@ constexpr std::array<double, 9> GammaCoefficients = {1.0,          -0.577191652,
                                                      0.482199394,  -0.193527818, 0.035868343};
 constexpr double GammaUpperLimit = 43;
 
-double RangeError() {
-    EvaluatorState.EvalStatus = esRange;
+double RangeError(TEvaluatorState& state) {
+    state.EvalStatus = esRange;
     return 0;
 }
 
@@ -26,9 +26,9 @@ double GammaPolynomial(double t) {
 
 } // namespace
 
-double GammaApprox(double x) {
+double GammaApprox(double x, TEvaluatorState& state) {
     const bool pole = x <= 0 && x == std::trunc(x);
-    if (pole || !(x <= GammaUpperLimit)) return RangeError();
+    if (pole || !(x <= GammaUpperLimit)) return RangeError(state);
     double f = 1;
     while (x > 2) {
         x = x - 1;
@@ -44,10 +44,10 @@ double GammaApprox(double x) {
     return f * GammaPolynomial(x - 1);
 }
 
-double BetaApprox(double x, double p) {
-    const double g = GammaApprox(x + p);
-    if (g == 0) return RangeError();
-    const double gammaX = GammaApprox(x);
-    const double gammaP = GammaApprox(p);
+double BetaApprox(double x, double p, TEvaluatorState& state) {
+    const double g = GammaApprox(x + p, state);
+    if (g == 0) return RangeError(state);
+    const double gammaX = GammaApprox(x, state);
+    const double gammaP = GammaApprox(p, state);
     return gammaX * gammaP / g;
 }

@@ -9,8 +9,8 @@ constexpr double SeriesTolerance = 0.0001;
 constexpr double SiCiUpperLimit = 50;
 constexpr double EiUpperLimit = 40;
 
-double DomainError() {
-    EvaluatorState.EvalStatus = esDomain;
+double DomainError(TEvaluatorState& state) {
+    state.EvalStatus = esDomain;
     return 0;
 }
 
@@ -22,8 +22,8 @@ bool Inside(double x, double upperLimit) {
 } // namespace
 
 // Si(x) = sum (-1)^n x^(2n+1) / ((2n+1) (2n+1)!); L is the logarithm of the current term.
-double SineIntegral(double x) {
-    if (!Inside(x, SiCiUpperLimit)) return DomainError();
+double SineIntegral(double x, TEvaluatorState& state) {
+    if (!Inside(x, SiCiUpperLimit)) return DomainError(state);
     const double lnX = std::log(x);
     double s = x;
     double l = lnX;
@@ -41,8 +41,8 @@ double SineIntegral(double x) {
 }
 
 // Ci(x) = gamma + ln x + sum (-1)^n x^(2n) / (2n (2n)!), with gamma = 0.57722.
-double CosineIntegral(double x) {
-    if (!Inside(x, SiCiUpperLimit)) return DomainError();
+double CosineIntegral(double x, TEvaluatorState& state) {
+    if (!Inside(x, SiCiUpperLimit)) return DomainError(state);
     const double lnX = std::log(x);
     double s = lnX + 0.57722 - x * x / 4;
     double l = 2 * std::log(x / 2);
@@ -60,8 +60,8 @@ double CosineIntegral(double x) {
 }
 
 // Ei(x) = gamma + ln x + sum x^n / (n n!), with gamma = 0.57722156649.
-double ExponentialIntegral(double x) {
-    if (!Inside(x, EiUpperLimit)) return DomainError();
+double ExponentialIntegral(double x, TEvaluatorState& state) {
+    if (!Inside(x, EiUpperLimit)) return DomainError(state);
     const double lnX = std::log(x);
     double s = lnX + x + 0.57722156649 + x * x / 4;
     double l = 2 * std::log(x / 2);

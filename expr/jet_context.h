@@ -63,7 +63,8 @@ inline void JitterValue(TJetValue& v, std::uint64_t& state) {
 }
 
 struct TJetContext {
-    TJetValue P; // ParamP as ';' last set it, with its derivatives
+    TEvaluator& Evaluator; // whose state the plain values read and write
+    TJetValue P;           // ParamP as ';' last set it, with its derivatives
     std::uint64_t Piece = 0;
     bool Declined = false; // MCARLO was drawn
     int AuxNesting = 0;    // F1-F5 running inside each other
@@ -75,5 +76,5 @@ struct TJetContext {
         Piece = (std::rotl(Piece, 5) ^ choice) * 0x9E3779B97F4A7C15ULL;
     }
     // Mixes a choice together with the status the step left.
-    void Note(std::uint64_t choice = 0) { Mix(choice << 3 | EvaluatorState.EvalStatus); }
+    void Note(std::uint64_t choice = 0) { Mix(choice << 3 | Evaluator.State.EvalStatus); }
 };

@@ -201,7 +201,7 @@ const TRuleTable& Rules() {
 } // namespace
 
 TJetValue ElementaryJet(TElementaryFunction function, const TJetValue& u, TJetContext& context) {
-    const double value = function(u.F);
+    const double value = function(u.F, context.Evaluator.State);
     const TJetRule rule = Rules().Find(function);
     if (rule == nullptr) return Constant(value); // a code that names no function gives 0
     const TSlopes slopes = rule(Extended(u), value, context);

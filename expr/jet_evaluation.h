@@ -14,4 +14,5 @@ TJetValue RunFormulaJet(std::string_view text, const TJetValue& x, TJetContext& 
 // EvaluateFormulaJet with every step's result moved by about a unit in its last place, in
 // directions drawn from `seed` (0: none): what other roundings could have given. Over a few
 // seeds, the spread of the derivatives shows how much of them is rounding noise.
-TJetEvaluation EvaluateFormulaJetJittered(std::string_view text, double x, std::uint64_t seed);
+TJetEvaluation EvaluateFormulaJetJittered(TEvaluator& evaluator, std::string_view text, double x,
+                                          std::uint64_t seed);

@@ -1,6 +1,5 @@
 #include "jet_operators.h"
 
-#include "cancellation.h"
 #include "eval_context.h"
 #include "eval_limits.h"
 
@@ -70,9 +69,10 @@ std::uint64_t PowerBranch(double base, Real exponent) {
 }
 
 TJetValue PowerJet(unsigned char op, const TJetValue& l, const TJetValue& r, TJetContext& context) {
-    const TEvalStatus before = EvaluatorState.EvalStatus;
-    const double value = op == '^' ? Power(l.F, r.F) : Root(l.F, r.F);
-    const bool failed = before > esSyntax || EvaluatorState.EvalStatus != before;
+    const TEvalStatus before = context.Evaluator.State.EvalStatus;
+    const double value =
+        op == '^' ? Power(l.F, r.F, context.Evaluator) : Root(l.F, r.F, context.Evaluator);
+    const bool failed = before > esSyntax || context.Evaluator.State.EvalStatus != before;
     const TTaylor exponent = op == '^' ? Extended(r) : Reciprocal(Extended(r));
     context.Note(PowerBranch(l.F, exponent.V));
     if (failed) return Constant(value);
@@ -82,9 +82,9 @@ TJetValue PowerJet(unsigned char op, const TJetValue& l, const TJetValue& r, TJe
 // The passes of BinomialCoefficient on jets, with its own copy of the status it starts from,
 // so that it stops where the plain loop stopped.
 TJetValue BinomialJet(const TJetValue& l, const TJetValue& r, TJetContext& context) {
-    TEvalStatus status = EvaluatorState.EvalStatus;
-    const double value = BinomialCoefficient(l.F, r.F);
-    if (EvaluationCancelled()) return Constant(value);
+    TEvalStatus status = context.Evaluator.State.EvalStatus;
+    const double value = BinomialCoefficient(l.F, r.F, context.Evaluator);
+    if (context.Evaluator.Cancelled()) return Constant(value);
     TTaylor c{1, {}};
     double left = l.F;
     double right = r.F;
@@ -108,7 +108,7 @@ TJetValue BinomialJet(const TJetValue& l, const TJetValue& r, TJetContext& conte
 }
 
 TJetValue GeometricMeanJet(const TJetValue& l, const TJetValue& r, TJetContext& context) {
-    const double value = GeometricMean(l.F, r.F);
+    const double value = GeometricMean(l.F, r.F, context.Evaluator);
     context.Note();
     const TTaylor product = Times(Extended(l), Extended(r));
     const Real inverse = 1 / std::sqrt(product.V);
@@ -117,7 +117,7 @@ TJetValue GeometricMeanJet(const TJetValue& l, const TJetValue& r, TJetContext& 
 }
 
 TJetValue RemainderJet(const TJetValue& l, const TJetValue& r, TJetContext& context) {
-    const double value = Remainder(l.F, r.F);
+    const double value = Remainder(l.F, r.F, context.Evaluator);
     context.Note(BitsChoice(std::nearbyint(l.F)));
     context.Mix(BitsChoice(std::nearbyint(r.F)));
     return Constant(value);
@@ -126,14 +126,14 @@ TJetValue RemainderJet(const TJetValue& l, const TJetValue& r, TJetContext& cont
 // ';' returns its left operand and hands the right one, derivatives and all, to P.
 TJetValue ParameterJet(TOperatorFunction apply, const TJetValue& l, const TJetValue& r,
                        TJetContext& context) {
-    const double value = apply(l.F, r.F);
+    const double value = apply(l.F, r.F, context.Evaluator);
     context.P = r;
     return {value, l.D};
 }
 
 TJetValue ChosenJet(TOperatorFunction apply, bool right, const TJetValue& l, const TJetValue& r,
                     TJetContext& context) {
-    const double value = apply(l.F, r.F);
+    const double value = apply(l.F, r.F, context.Evaluator);
     context.Mix(right ? 2 : 1);
     return {value, right ? r.D : l.D};
 }
@@ -147,7 +147,7 @@ TJetValue OperatorJet(TOperatorFunction apply, const TJetValue& l, const TJetVal
     case ';': return ParameterJet(apply, l, r, context);
     case '<': return ChosenJet(apply, l.F > r.F, l, r, context);
     case '>': return ChosenJet(apply, !(l.F > r.F), l, r, context);
-    case '&': return {apply(l.F, r.F), Real(0.5) * (l.D + r.D)};
+    case '&': return {apply(l.F, r.F, context.Evaluator), Real(0.5) * (l.D + r.D)};
     case '#': return GeometricMeanJet(l, r, context);
     case '%': return RemainderJet(l, r, context);
     case '~': return BinomialJet(l, r, context);
@@ -156,8 +156,8 @@ TJetValue OperatorJet(TOperatorFunction apply, const TJetValue& l, const TJetVal
 }
 
 TJetValue SmallPowerJet(const TJetValue& base, int n, TJetContext& context) {
-    const TEvalStatus before = EvaluatorState.EvalStatus;
-    const double value = PowerBySmallWhole(base.F, n);
+    const TEvalStatus before = context.Evaluator.State.EvalStatus;
+    const double value = PowerBySmallWhole(base.F, n, context.Evaluator);
     context.Note();
     if (before > esSyntax) return Constant(value);
     return {value, WholePowerSlopes(Extended(base), n)};

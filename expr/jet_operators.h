@@ -17,14 +17,14 @@ inline TJetValue DifferenceJet(const TJetValue& l, const TJetValue& r) {
 }
 
 inline TJetValue ProductJet(const TJetValue& l, const TJetValue& r, TJetContext& context) {
-    const double value = Product(l.F, r.F);
+    const double value = Product(l.F, r.F, context.Evaluator);
     context.Note();
     return {value, Leibniz(l.F, l.D, r.F, r.D)};
 }
 
 // The divisor's sign keeps the two sides of a pole apart.
 inline TJetValue QuotientJet(const TJetValue& l, const TJetValue& r, TJetContext& context) {
-    const double value = Quotient(l.F, r.F);
+    const double value = Quotient(l.F, r.F, context.Evaluator);
     context.Note(SignChoice(r.F));
     if (IsConstant(r.D)) return {value, (1 / static_cast<long double>(r.F)) * l.D};
     return {value, Divided(Extended(l), Extended(r)).D};

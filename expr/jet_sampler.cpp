@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-TJetSampler::TJetSampler(std::string_view formula, const std::atomic<bool>* cancel)
-    : formula_(formula), cancel_(cancel), start_(SnapshotEvaluatorState()) {}
+TJetSampler::TJetSampler(TEvaluator& evaluator, std::string_view formula)
+    : evaluator_(evaluator), formula_(formula), start_(evaluator.State) {}
 
 TJetSampler::~TJetSampler() {
-    RestoreEvaluatorState(start_);
+    evaluator_.State = start_;
 }
 
 // An evaluation writes only the status, P and the random generator.
@@ -22,11 +22,12 @@ std::array<TJetPoint, 3> TJetSampler::Jittered(double x) {
 }
 
 TJetPoint TJetSampler::Evaluated(double x, std::uint64_t jitter) {
-    EvaluatorState.EvalStatus = start_.EvalStatus;
-    EvaluatorState.ParamP = start_.ParamP;
-    EvaluatorState.RandomState = start_.RandomState;
+    TEvaluatorState& state = evaluator_.State;
+    state.EvalStatus = start_.EvalStatus;
+    state.ParamP = start_.ParamP;
+    state.RandomState = start_.RandomState;
     ++count_;
-    const TJetEvaluation e = EvaluateFormulaJetJittered(formula_, x, jitter);
+    const TJetEvaluation e = EvaluateFormulaJetJittered(evaluator_, formula_, x, jitter);
     return {.X = x,
             .Jet = e.Jet,
             .Piece = e.Piece,
@@ -40,5 +41,5 @@ bool TJetSampler::MayRefine() const {
 }
 
 bool TJetSampler::Cancelled() const {
-    return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed);
+    return evaluator_.Cancelled();
 }

@@ -1,12 +1,11 @@
 #pragma once
-// The jets an analysis takes of one formula: each from the evaluator's state as the analysis
-// found it, so that the order of the evaluations changes no value, and that state restored at
-// the end. A budget bounds the evaluations that refine what the grid showed.
+// The jets an analysis takes of one formula: each from the state of its evaluator as the
+// analysis found it, so that the order of the evaluations changes no value, and that state restored
+// at the end. A budget bounds the evaluations that refine what the grid showed.
 
 #include "expr/jet.h"
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -28,7 +27,7 @@ struct TJetPoint {
 
 class TJetSampler {
   public:
-    TJetSampler(std::string_view formula, const std::atomic<bool>* cancel = nullptr);
+    TJetSampler(TEvaluator& evaluator, std::string_view formula);
     ~TJetSampler();
     TJetSampler(const TJetSampler&) = delete;
     TJetSampler& operator=(const TJetSampler&) = delete;
@@ -39,7 +38,8 @@ class TJetSampler {
     // rounding noise that the derivatives carry moves by its own size.
     std::array<TJetPoint, 3> Jittered(double x);
 
-    // Room left for refining: false once the budget is spent or the work is cancelled.
+    // Room left for refining: false once the budget is spent or the evaluator's watched flag is
+    // raised.
     bool MayRefine() const;
     void SetRefineBudget(std::size_t evaluations) { budget_ = count_ + evaluations; }
     bool Cancelled() const;
@@ -47,8 +47,8 @@ class TJetSampler {
   private:
     TJetPoint Evaluated(double x, std::uint64_t jitter);
 
+    TEvaluator& evaluator_;
     std::string_view formula_;
-    const std::atomic<bool>* cancel_;
     TEvaluatorState start_;
     std::size_t count_ = 0;
     std::size_t budget_ = 0;

@@ -1,6 +1,5 @@
 #include "jet_special.h"
 
-#include "cancellation.h"
 #include "eval_limits.h"
 #include "jet_evaluation.h"
 #include "keyword_derivatives.h"
@@ -25,12 +24,12 @@ TSlopes SlopesOf(const TKeywordDerivatives& k) {
 // The auxiliary formula on the argument's jet, nested as deep as the plain keyword allows.
 TJetValue AuxJet(std::size_t index, const TJetValue& u, TJetContext& context) {
     if (context.AuxNesting >= MaxAuxNesting) {
-        EvaluatorState.EvalStatus = esSyntax;
+        context.Evaluator.State.EvalStatus = esSyntax;
         context.Note();
         return Constant(0);
     }
     ++context.AuxNesting;
-    const TJetValue value = RunFormulaJet(EvaluatorState.AuxFormulas[index], u, context);
+    const TJetValue value = RunFormulaJet(context.Evaluator.State.AuxFormulas[index], u, context);
     --context.AuxNesting;
     context.Note(); // the auxiliary formula's own upper limit
     return value;
@@ -38,10 +37,10 @@ TJetValue AuxJet(std::size_t index, const TJetValue& u, TJetContext& context) {
 
 // Gamma at `u` for BETA's derivatives; BetaApprox itself gives the value and the status.
 TTaylor GammaJet(const TTaylor& u, TJetContext& context) {
-    const TEvalStatus status = EvaluatorState.EvalStatus;
+    const TEvalStatus status = context.Evaluator.State.EvalStatus;
     const auto v = static_cast<double>(u.V);
-    const double value = GammaApprox(v);
-    EvaluatorState.EvalStatus = status;
+    const double value = GammaApprox(v, context.Evaluator.State);
+    context.Evaluator.State.EvalStatus = status;
     const TKeywordDerivatives k = GammaDerivatives(v, value);
     context.Mix(k.Piece);
     return Apply(u, value, SlopesOf(k));
@@ -49,7 +48,7 @@ TTaylor GammaJet(const TTaylor& u, TJetContext& context) {
 
 // B(v, P) = Gamma(v) Gamma(P) / Gamma(v + P), the sum rounded to a double as BetaApprox does.
 TJetValue BetaJet(const TJetValue& u, TJetContext& context) {
-    const double value = ApplySpecialKeyword(FunctionCode("BETA"), u.F);
+    const double value = ApplySpecialKeyword(FunctionCode("BETA"), u.F, context.Evaluator);
     context.Note();
     const TTaylor v = Extended(u);
     const TTaylor p = Extended(context.P);
@@ -61,15 +60,16 @@ TJetValue BetaJet(const TJetValue& u, TJetContext& context) {
 
 TJetValue RandomJet(const TJetValue& u, TJetContext& context) {
     context.Declined = true;
-    const double value = ApplySpecialKeyword(FunctionCode("MCARLO"), u.F);
+    const double value = ApplySpecialKeyword(FunctionCode("MCARLO"), u.F, context.Evaluator);
     context.Note();
     constexpr Real unknown = std::numeric_limits<Real>::quiet_NaN();
     return {value, TSlopes{unknown, unknown, unknown}};
 }
 
 TJetValue RoutineJet(int code, const TJetValue& u, TJetContext& context) {
-    const double value = ApplySpecialKeyword(code, u.F);
-    const TKeywordDerivatives k = SpecialKeywordDerivatives(code, u.F, value);
+    const double value = ApplySpecialKeyword(code, u.F, context.Evaluator);
+    const TKeywordDerivatives k =
+        SpecialKeywordDerivatives(code, u.F, value, context.Evaluator.State.ParamQ);
     context.Note(k.Piece);
     return {value, Chain(u.D, SlopesOf(k))};
 }
@@ -77,7 +77,7 @@ TJetValue RoutineJet(int code, const TJetValue& u, TJetContext& context) {
 } // namespace
 
 TJetValue SpecialJet(int code, const TJetValue& u, TJetContext& context) {
-    if (EvaluationCancelled()) return Constant(0);
+    if (context.Evaluator.Cancelled()) return Constant(0);
     for (std::size_t i = 0; i < std::size(AuxCodes); ++i) {
         if (code == AuxCodes[i]) return AuxJet(i, u, context);
     }

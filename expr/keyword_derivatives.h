@@ -16,8 +16,9 @@ struct TKeywordDerivatives {
 };
 
 // For the special keyword `code` (IsSpecialKeyword) other than F1-F5, MCARLO and BETA, at the
-// argument `v` whose value the plain keyword gave as `value`.
-TKeywordDerivatives SpecialKeywordDerivatives(int code, double v, double value);
+// argument `v` whose value the plain keyword gave as `value`; `modulus` is Q, the modulus of
+// SN, CN and DN.
+TKeywordDerivatives SpecialKeywordDerivatives(int code, double v, double value, double modulus);
 
 // The derivatives of GammaApprox at v (for BETA, which the jet composes from three of them).
 TKeywordDerivatives GammaDerivatives(double v, double value);

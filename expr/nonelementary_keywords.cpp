@@ -1,7 +1,5 @@
 #include "nonelementary_keywords.h"
 
-#include "aux_formula.h"
-#include "cancellation.h"
 #include "eval_limits.h"
 #include "expr/fktint.h"
 #include "keyword_routines.h"
@@ -50,24 +48,11 @@ constexpr std::array SpecialKeywordCodes = {
     kwCi, kwEi, kwBeta, kwBessJ0,   kwBessJ1, kwF5,    kwGammaLn, kwGSumme,
     kwSn, kwCn, kwDn,   kwEulerPhi, kwAi,     kwBi,    kwDigamma};
 
-int AuxNesting = 0;
-
-double ViaDispatcher(TSpecialFunctionKind kind, double x) {
+double ViaDispatcher(TSpecialFunctionKind kind, double x, TEvaluatorState& state) {
     bool failed = false;
-    std::uint8_t status = EvaluatorState.EvalStatus;
+    std::uint8_t status = state.EvalStatus;
     const double value = SpecialFunction(kind, failed, x, status);
-    EvaluatorState.EvalStatus = failed ? esRange : static_cast<TEvalStatus>(status);
-    return value;
-}
-
-double AuxFormula(std::size_t index, double x) {
-    if (AuxNesting >= MaxAuxNesting) {
-        EvaluatorState.EvalStatus = esSyntax;
-        return 0;
-    }
-    ++AuxNesting;
-    const double value = EvaluateAuxFormula(EvaluatorState.AuxFormulas[index], x);
-    --AuxNesting;
+    state.EvalStatus = failed ? esRange : static_cast<TEvalStatus>(status);
     return value;
 }
 
@@ -79,11 +64,11 @@ double Airy(double x, int code) {
 }
 
 // The modulus is Q, so the complementary parameter is 1 - Q^2.
-double Jacobi(double u, int code) {
+double Jacobi(double u, int code, TEvaluatorState& state) {
     double sn = 0;
     double cn = 0;
     double dn = 0;
-    JacobiElliptic(u, 1 - EvaluatorState.ParamQ * EvaluatorState.ParamQ, sn, cn, dn);
+    JacobiElliptic(u, 1 - state.ParamQ * state.ParamQ, sn, cn, dn);
     if (code == kwSn) return sn;
     return code == kwCn ? cn : dn;
 }
@@ -99,33 +84,33 @@ bool KeywordChangesState(int functionCode) {
     return portable::find(codes, functionCode) != codes.end();
 }
 
-double ApplySpecialKeyword(int functionCode, double argument) {
-    if (EvaluationCancelled()) return 0;
+double ApplySpecialKeyword(int functionCode, double argument, TEvaluator& e) {
+    if (e.Cancelled()) return 0;
     const double v = argument;
     switch (functionCode) {
-    case kwGamma: return GammaApprox(v);
-    case kwBeta: return BetaApprox(v, EvaluatorState.ParamP);
-    case kwGauss: return GaussDensity(v);
-    case kwGSumme: return NormalDistribution(v);
-    case kwSi: return SineIntegral(v);
-    case kwCi: return CosineIntegral(v);
-    case kwEi: return ExponentialIntegral(v);
-    case kwEulerPhi: return EulerPhi(v);
-    case kwMcarlo: return MonteCarlo(v);
-    case kwGammaLn: return ViaDispatcher(sfLnGamma, v);
-    case kwBessJ0: return ViaDispatcher(sfBesselJ0, v);
-    case kwBessJ1: return ViaDispatcher(sfBesselJ1, v);
-    case kwDigamma: return ViaDispatcher(sfDigamma, v);
+    case kwGamma: return GammaApprox(v, e.State);
+    case kwBeta: return BetaApprox(v, e.State.ParamP, e.State);
+    case kwGauss: return GaussDensity(v, e.State);
+    case kwGSumme: return NormalDistribution(v, e.State);
+    case kwSi: return SineIntegral(v, e.State);
+    case kwCi: return CosineIntegral(v, e.State);
+    case kwEi: return ExponentialIntegral(v, e.State);
+    case kwEulerPhi: return EulerPhi(v, e.State);
+    case kwMcarlo: return MonteCarlo(v, e.State);
+    case kwGammaLn: return ViaDispatcher(sfLnGamma, v, e.State);
+    case kwBessJ0: return ViaDispatcher(sfBesselJ0, v, e.State);
+    case kwBessJ1: return ViaDispatcher(sfBesselJ1, v, e.State);
+    case kwDigamma: return ViaDispatcher(sfDigamma, v, e.State);
     case kwAi:
     case kwBi: return Airy(v, functionCode);
     case kwSn:
     case kwCn:
-    case kwDn: return Jacobi(v, functionCode);
-    case kwF1: return AuxFormula(0, v);
-    case kwF2: return AuxFormula(1, v);
-    case kwF3: return AuxFormula(2, v);
-    case kwF4: return AuxFormula(3, v);
-    case kwF5: return AuxFormula(4, v);
+    case kwDn: return Jacobi(v, functionCode, e.State);
+    case kwF1: return e.EvaluateAuxFormula(0, v);
+    case kwF2: return e.EvaluateAuxFormula(1, v);
+    case kwF3: return e.EvaluateAuxFormula(2, v);
+    case kwF4: return e.EvaluateAuxFormula(3, v);
+    case kwF5: return e.EvaluateAuxFormula(4, v);
     default: return 0;
     }
 }

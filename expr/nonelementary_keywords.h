@@ -2,6 +2,8 @@
 // The keywords beyond the elementary functions: gamma, beta, the normal distribution,
 // the integral functions, totient, random numbers, the special functions and F1 to F5.
 
+#include "expr/fktint.h"
+
 // True when `functionCode` is the code of one of these keywords.
 bool IsSpecialKeyword(int functionCode);
 
@@ -10,4 +12,4 @@ bool IsSpecialKeyword(int functionCode);
 bool KeywordChangesState(int functionCode);
 
 // Applies the keyword to its already evaluated argument; may set EvalStatus.
-double ApplySpecialKeyword(int functionCode, double argument);
+double ApplySpecialKeyword(int functionCode, double argument, TEvaluator& e);

@@ -12,19 +12,19 @@ constexpr double SqrtTwoPi = 2.506628274631;
 
 } // namespace
 
-double GaussDensity(double x) {
+double GaussDensity(double x, TEvaluatorState& state) {
     if (x > GaussLimit) {
         x = GaussLimit;
-        EvaluatorState.EvalStatus = esRange;
+        state.EvalStatus = esRange;
     }
     if (x < -GaussLimit) {
         x = -GaussLimit;
-        EvaluatorState.EvalStatus = esRange;
+        state.EvalStatus = esRange;
     }
     return std::exp(-x * x / 2) / SqrtTwoPi;
 }
 
-double NormalDistribution(double x) {
+double NormalDistribution(double x, TEvaluatorState&) {
     // From |x| = 50 on every exponential is 0 and the value is exactly 0 or 1; the limit keeps
     // x^2 finite, where (7 + pi/4 x^2) e^(-x^2) would otherwise become inf * 0.
     const double v = std::clamp(x, -GaussLimit, GaussLimit);

@@ -1,6 +1,5 @@
 #include "operators.h"
 
-#include "cancellation.h"
 #include "eval_limits.h"
 
 #include <cmath>
@@ -12,8 +11,8 @@ namespace {
 
 using Real = long double;
 
-double Fail(TEvalStatus status, double value) {
-    EvaluatorState.EvalStatus = status;
+double Fail(TEvalStatus status, double value, TEvaluator& e) {
+    e.State.EvalStatus = status;
     return value;
 }
 
@@ -59,8 +58,8 @@ TOperatorOutcome NegativeBaseOutcome(Real b, Real e) {
 }
 
 // The outcome's value, with its failure told to the evaluator.
-double Applied(TOperatorOutcome outcome) {
-    if (outcome.Status != esOk) EvaluatorState.EvalStatus = outcome.Status;
+double Applied(TOperatorOutcome outcome, TEvaluator& e) {
+    if (outcome.Status != esOk) e.State.EvalStatus = outcome.Status;
     return outcome.Value;
 }
 
@@ -70,8 +69,8 @@ std::optional<double> ValueOf(TOperatorOutcome outcome) {
 }
 
 template <unsigned char Op>
-double OperatorOf(double left, double right) {
-    return ApplyOperator(Op, left, right);
+double OperatorOf(double left, double right, TEvaluator& e) {
+    return ApplyOperator(Op, left, right, e);
 }
 
 } // namespace
@@ -95,16 +94,16 @@ TOperatorFunction OperatorFunction(unsigned char op) {
     }
 }
 
-double GeometricMean(double l, double r) {
+double GeometricMean(double l, double r, TEvaluator& e) {
     const Real product = Real(l) * r;
-    return product < 0 ? Fail(esDomain, 0) : static_cast<double>(std::sqrt(product));
+    return product < 0 ? Fail(esDomain, 0, e) : static_cast<double>(std::sqrt(product));
 }
 
-double Remainder(double l, double r) {
+double Remainder(double l, double r, TEvaluator& e) {
     const auto divisor = RoundToInt64(r);
     const auto dividend = RoundToInt64(l);
-    if (divisor && *divisor == 0) return Fail(esDomain, ValueLimit);
-    if (!divisor || !dividend) return Fail(esDomain, 0);
+    if (divisor && *divisor == 0) return Fail(esDomain, ValueLimit, e);
+    if (!divisor || !dividend) return Fail(esDomain, 0, e);
     if (*divisor == -1) return 0; // the smallest dividend would overflow the division
     return static_cast<double>(*dividend % *divisor);
 }
@@ -112,34 +111,34 @@ double Remainder(double l, double r) {
 // l(l-1)...(l-r+1) / r!, one factor per pass; a product already 0 or NaN stays so, and a
 // right operand that would need more than BinomialPassLimit passes gives up. A product
 // below the normal long double range is 0 as a double, and its subnormal passes crawl.
-double BinomialCoefficient(double l, double r) {
-    if (EvaluationCancelled()) return 0;
+double BinomialCoefficient(double l, double r, TEvaluator& e) {
+    if (e.Cancelled()) return 0;
     Real c = 1;
     for (int pass = 0; pass < BinomialPassLimit; ++pass) {
         if (r != 0) {
             c = c * l / r;
         } else {
-            EvaluatorState.EvalStatus = esDomain;
+            e.State.EvalStatus = esDomain;
         }
-        if (c > ValueLimit) EvaluatorState.EvalStatus = esDomain;
+        if (c > ValueLimit) e.State.EvalStatus = esDomain;
         l -= 1;
         r -= 1;
-        if (r <= 0 || EvaluatorState.EvalStatus != esOk)
-            return EvaluatorState.EvalStatus == esOk ? static_cast<double>(c) : ValueLimit;
+        if (r <= 0 || e.State.EvalStatus != esOk)
+            return e.State.EvalStatus == esOk ? static_cast<double>(c) : ValueLimit;
         if (std::fabs(c) < std::numeric_limits<Real>::min() || std::isnan(c))
             return static_cast<double>(c);
     }
-    return Fail(esDomain, 0);
+    return Fail(esDomain, 0, e);
 }
 
-double Power(double l, double r) {
-    return EvaluatorState.EvalStatus > esSyntax ? Fail(esDomain, 0) : RaisePower(l, r, 16);
+double Power(double l, double r, TEvaluator& e) {
+    return e.State.EvalStatus > esSyntax ? Fail(esDomain, 0, e) : RaisePower(l, r, 16, e);
 }
 
-double Root(double l, double r) {
-    if (r == 0) return Fail(esDomain, 0);
+double Root(double l, double r, TEvaluator& e) {
+    if (r == 0) return Fail(esDomain, 0, e);
     const Real exponent = 1 / Real(r);
-    return EvaluatorState.EvalStatus > esSyntax ? Fail(esDomain, 0) : RaisePower(l, exponent, 15);
+    return e.State.EvalStatus > esSyntax ? Fail(esDomain, 0, e) : RaisePower(l, exponent, 15, e);
 }
 
 TOperatorOutcome PowerOutcome(long double b, long double e, int threshold) {
@@ -153,12 +152,12 @@ TOperatorOutcome PowerOutcome(long double b, long double e, int threshold) {
     return {static_cast<double>(std::exp(e * std::log(b)))};
 }
 
-double RaisePower(long double b, long double e, int threshold) {
-    return Applied(PowerOutcome(b, e, threshold));
+double RaisePower(long double b, long double e, int threshold, TEvaluator& evaluator) {
+    return Applied(PowerOutcome(b, e, threshold), evaluator);
 }
 
-double PowerNegativeBase(long double b, long double e) {
-    return Applied(NegativeBaseOutcome(b, e));
+double PowerNegativeBase(long double b, long double e, TEvaluator& evaluator) {
+    return Applied(NegativeBaseOutcome(b, e), evaluator);
 }
 
 std::optional<double> ConstantOperation(unsigned char op, double left, double right) {
@@ -180,11 +179,8 @@ std::optional<double> ConstantOperation(unsigned char op, double left, double ri
         if (right == 0) return std::nullopt;
         return ValueOf(PowerOutcome(left, 1 / Real(right), 15));
     case ';': return left; // P is set, the value is the left one
-    case '+':
-    case '-':
-    case '<':
-    case '>':
-    case '&': return ApplyOperator(op, left, right);
-    default: return std::nullopt; // '%' and '~'
+    case '%':
+    case '~': return std::nullopt;
+    default: return StatelessOperation(op, left, right);
     }
 }

@@ -9,11 +9,11 @@
 #include <optional>
 
 // Results of the operators that may fail or loop; each may set EvalStatus.
-double GeometricMean(double left, double right);       // #
-double Remainder(double left, double right);           // %
-double BinomialCoefficient(double left, double right); // ~
-double Power(double left, double right);               // ^
-double Root(double left, double right);                // '\'
+double GeometricMean(double left, double right, TEvaluator& e);       // #
+double Remainder(double left, double right, TEvaluator& e);           // %
+double BinomialCoefficient(double left, double right, TEvaluator& e); // ~
+double Power(double left, double right, TEvaluator& e);               // ^
+double Root(double left, double right, TEvaluator& e);                // '\'
 
 // A result of an operator with the status it fails with, esOk where it does not: what the
 // operator gives without setting EvalStatus.
@@ -24,14 +24,14 @@ struct TOperatorOutcome {
 
 // base^exponent: small whole exponents by multiplication, larger ones by repeated
 // multiplication stopped above ValueLimit, the rest by logarithms within `threshold`.
-double RaisePower(long double base, long double exponent, int threshold);
+double RaisePower(long double base, long double exponent, int threshold, TEvaluator& e);
 // The same without setting EvalStatus.
 TOperatorOutcome PowerOutcome(long double base, long double exponent, int threshold);
 
 // A negative base to a whole exponent by logarithms, negated for odd exponents.
-double PowerNegativeBase(long double base, long double exponent);
+double PowerNegativeBase(long double base, long double exponent, TEvaluator& e);
 
-using TOperatorFunction = double (*)(double left, double right);
+using TOperatorFunction = double (*)(double left, double right, TEvaluator& e);
 
 // ApplyOperator with `op` fixed, for the compiled form of a formula.
 TOperatorFunction OperatorFunction(unsigned char op);
@@ -44,17 +44,17 @@ inline double Difference(double left, double right) {
     return static_cast<double>(static_cast<long double>(left) - right);
 }
 
-inline double Product(double left, double right) {
+inline double Product(double left, double right, TEvaluator& e) {
     if (std::fabs(left) >= ValueLimit || std::fabs(right) >= ValueLimit) {
-        EvaluatorState.EvalStatus = esDomain;
+        e.State.EvalStatus = esDomain;
         return ValueLimit;
     }
     return static_cast<double>(static_cast<long double>(left) * right);
 }
 
-inline double Quotient(double left, double right) {
+inline double Quotient(double left, double right, TEvaluator& e) {
     if (right == 0) {
-        EvaluatorState.EvalStatus = esDomain;
+        e.State.EvalStatus = esDomain;
         return ValueLimit;
     }
     return static_cast<double>(static_cast<long double>(left) / right);
@@ -71,10 +71,10 @@ inline double SmallWholePower(long double base, int n) {
     }
 }
 
-// base^n with the exponent a whole number from 0 to 4 known in advance: Power(base, n).
-inline double PowerBySmallWhole(double base, int n) {
-    if (EvaluatorState.EvalStatus > esSyntax) {
-        EvaluatorState.EvalStatus = esDomain;
+// base^n with the exponent a whole number from 0 to 4 known in advance: Power(base, n, e).
+inline double PowerBySmallWhole(double base, int n, TEvaluator& e) {
+    if (e.State.EvalStatus > esSyntax) {
+        e.State.EvalStatus = esDomain;
         return 0;
     }
     return SmallWholePower(base, n);
@@ -90,24 +90,32 @@ inline bool OperatorChangesState(unsigned char op) {
     return op == ';';
 }
 
-// Result of `op` (one of + - # & < > ; * · / % ~ ^ \) on the operands; may set EvalStatus
-// and, for ';', ParamP. Sums and means go through long double like every operator.
-inline double ApplyOperator(unsigned char op, double left, double right) {
-    using Real = long double;
+// The operators that never fail nor touch the state: + - < > &; nothing for the others.
+// Sums and means go through long double like every operator.
+inline std::optional<double> StatelessOperation(unsigned char op, double left, double right) {
     switch (op) {
     case '+': return Sum(left, right);
     case '-': return Difference(left, right);
-    case ';': EvaluatorState.ParamP = right; return left;
     case '<': return left > right ? right : left;
     case '>': return left > right ? left : right;
-    case '&': return static_cast<double>((Real(left) + right) / 2);
-    case '#': return GeometricMean(left, right);
+    case '&': return static_cast<double>((static_cast<long double>(left) + right) / 2);
+    default: return std::nullopt;
+    }
+}
+
+// Result of `op` (one of + - # & < > ; * · / % ~ ^ \) on the operands; may set EvalStatus
+// and, for ';', ParamP.
+inline double ApplyOperator(unsigned char op, double left, double right, TEvaluator& e) {
+    if (const std::optional<double> value = StatelessOperation(op, left, right)) return *value;
+    switch (op) {
+    case ';': e.State.ParamP = right; return left;
+    case '#': return GeometricMean(left, right, e);
     case '*':
-    case MiddleDot: return Product(left, right);
-    case '/': return Quotient(left, right);
-    case '%': return Remainder(left, right);
-    case '~': return BinomialCoefficient(left, right);
-    case '^': return Power(left, right);
-    default: return Root(left, right); // '\'
+    case MiddleDot: return Product(left, right, e);
+    case '/': return Quotient(left, right, e);
+    case '%': return Remainder(left, right, e);
+    case '~': return BinomialCoefficient(left, right, e);
+    case '^': return Power(left, right, e);
+    default: return Root(left, right, e); // '\'
     }
 }

@@ -13,23 +13,22 @@
 
 namespace {
 
-// Runs `step` on constants while recording. Its result may stand for the step only when the
-// step neither reads nor writes the evaluator's state: tried from each status, it leaves the
-// state as it found it and gives the same bits every time.
+// Runs `step` on constants while recording, on an evaluator of its own. Its result may stand
+// for the step only when the step neither reads nor writes the evaluator's state: tried from each
+// status, it leaves the state as it found it and gives the same bits every time.
 template <class Step>
 bool ComputeAhead(Step step, double& result) {
-    const TEvaluatorState saved = SnapshotEvaluatorState();
+    TEvaluator trial;
     std::optional<std::uint64_t> firstBits;
     bool untouched = true;
     for (const TEvalStatus status : {esOk, esSyntax, esDomain, esStep, esRange}) {
-        EvaluatorState.EvalStatus = status;
-        const TEvaluatorState before = EvaluatorState;
-        result = step();
+        trial.State.EvalStatus = status;
+        const TEvaluatorState before = trial.State;
+        result = step(trial);
         const auto bits = portable::bit_cast<std::uint64_t>(result);
-        untouched = untouched && EvaluatorState == before && firstBits.value_or(bits) == bits;
+        untouched = untouched && trial.State == before && firstBits.value_or(bits) == bits;
         firstBits = bits;
     }
-    RestoreEvaluatorState(saved);
     return untouched;
 }
 
@@ -190,8 +189,9 @@ TProgramRecorder::Value TProgramRecorder::Operator(unsigned char op, Value left,
     double folded = 0;
     if (constants && DependsOnOperandsOnly(op) &&
         ComputeAhead(
-            [&] {
-                return ApplyOperator(op, program[left.begin].number, program[right.begin].number);
+            [&](TEvaluator& trial) {
+                return ApplyOperator(op, program[left.begin].number, program[right.begin].number,
+                                     trial);
             },
             folded)) {
         program.pop_back();

@@ -279,8 +279,7 @@ TKeywordDerivatives BesselJ1Derivatives(Real x, Real j1) {
 }
 
 // sn' = cn dn, cn' = -sn dn, dn' = -k^2 sn cn, differentiated on as products.
-TKeywordDerivatives JacobiDerivatives(int code, double u) {
-    const double q = EvaluatorState.ParamQ;
+TKeywordDerivatives JacobiDerivatives(int code, double u, double q) {
     double snValue = 0;
     double cnValue = 0;
     double dnValue = 0;
@@ -329,7 +328,7 @@ TKeywordDerivatives GammaDerivatives(double v, double value) {
     return d;
 }
 
-TKeywordDerivatives SpecialKeywordDerivatives(int code, double v, double value) {
+TKeywordDerivatives SpecialKeywordDerivatives(int code, double v, double value, double modulus) {
     const Real x = v;
     TKeywordDerivatives d;
     switch (code) {
@@ -347,7 +346,7 @@ TKeywordDerivatives SpecialKeywordDerivatives(int code, double v, double value) 
     case kwBi: return AiryDerivatives(BiKernel, v, value);
     case kwSn:
     case kwCn:
-    case kwDn: return JacobiDerivatives(code, v);
+    case kwDn: return JacobiDerivatives(code, v, modulus);
     case kwEulerPhi: return Derivatives(0, 0, 0, WholePiece(std::nearbyint(v)));
     default: {
         constexpr Real Unknown = std::numeric_limits<Real>::quiet_NaN();

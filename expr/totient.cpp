@@ -16,9 +16,9 @@ bool EulerPhiDefined(double x) {
     return rounded >= 1 && rounded <= TotientUpperLimit;
 }
 
-double EulerPhi(double x) {
+double EulerPhi(double x, TEvaluatorState& state) {
     if (!EulerPhiDefined(x)) {
-        EvaluatorState.EvalStatus = esSyntax;
+        state.EvalStatus = esSyntax;
         return 0;
     }
     const double rounded = std::nearbyint(x);

@@ -1,5 +1,5 @@
 // The compiled evaluator and its jet form against the literal one the compiled evaluator
-// replaces: one formula per line, each at its own abscissa, all from the same module state.
+// replaces: one formula per line, each at its own abscissa, all from the same evaluator state.
 // Any difference in the value's bits, EvalStatus, P or the random generator aborts, as does a
 // jet whose own status differs from the one it leaves; the run goes on from the compiled state.
 #include "evaluator_fuzzing.h"
@@ -23,11 +23,11 @@ void PrintState(const char* name, double value, const TEvaluatorState& s) {
 }
 
 // The jet's value, after its reported status was checked against the one it left.
-double JetValue(std::string_view formula, double x) {
-    const TJetEvaluation jet = EvaluateFormulaJet(formula, x);
-    if (jet.Status != EvaluatorState.EvalStatus) {
+double JetValue(TEvaluator& evaluator, std::string_view formula, double x) {
+    const TJetEvaluation jet = EvaluateFormulaJet(evaluator, formula, x);
+    if (jet.Status != evaluator.State.EvalStatus) {
         std::fprintf(stderr, "==JET STATUS DIFFERS== reported %d, left %d: %s\n",
-                     static_cast<int>(jet.Status), static_cast<int>(EvaluatorState.EvalStatus),
+                     static_cast<int>(jet.Status), static_cast<int>(evaluator.State.EvalStatus),
                      DescribeEvaluation(formula, x).c_str());
         std::abort();
     }
@@ -39,11 +39,11 @@ struct TOutcome {
     TEvaluatorState state;
 };
 
-TOutcome Run(std::string_view formula, double x, TEvaluator evaluator,
+TOutcome Run(TEvaluator& evaluator, std::string_view formula, double x, TEvaluation evaluation,
              const TEvaluatorState& before) {
-    RestoreEvaluatorState(before);
-    const double value = CheckedEvaluation(formula, x, evaluator);
-    return {value, SnapshotEvaluatorState()};
+    evaluator.State = before;
+    const double value = CheckedEvaluation(evaluator, formula, x, evaluation);
+    return {value, evaluator.State};
 }
 
 void ExpectSame(const TOutcome& literal, const TOutcome& other, const char* name,
@@ -58,21 +58,21 @@ void ExpectSame(const TOutcome& literal, const TOutcome& other, const char* name
     std::abort();
 }
 
-void CompareEvaluators(std::string_view formula, double x) {
-    const TEvaluatorState before = SnapshotEvaluatorState();
-    const TOutcome literal = Run(formula, x, EvaluateFormulaLiteral, before);
-    ExpectSame(literal, Run(formula, x, JetValue, before), "jet     ", formula, x);
-    ExpectSame(literal, Run(formula, x, EvaluateFormula, before), "compiled", formula, x);
+void CompareEvaluators(TEvaluator& evaluator, std::string_view formula, double x) {
+    const TEvaluatorState before = evaluator.State;
+    const TOutcome literal = Run(evaluator, formula, x, Literal, before);
+    ExpectSame(literal, Run(evaluator, formula, x, JetValue, before), "jet     ", formula, x);
+    ExpectSame(literal, Run(evaluator, formula, x, Compiled, before), "compiled", formula, x);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    ResetEvaluatorState();
+    TEvaluator evaluator;
     for (std::string_view line : SplitLines(input, MaxEvaluations)) {
         const double x = TakeAbscissa(line);
-        CompareEvaluators(line, x);
+        CompareEvaluators(evaluator, line, x);
     }
     return 0;
 }

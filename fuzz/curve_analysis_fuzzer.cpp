@@ -36,16 +36,16 @@ void Check(bool holds, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     const double x = TakeAbscissa(input);
-    ResetEvaluatorState();
-    const TEvaluatorState before = SnapshotEvaluatorState();
+    TEvaluator evaluator;
+    const TEvaluatorState before = evaluator.State;
     const std::vector<double> xs = Stretch(x);
-    const TCurveAnalysis analysis = AnalyseCurve(input, xs);
+    const TCurveAnalysis analysis = AnalyseCurve(evaluator, input, xs);
     double last = xs.front();
     for (const TFinding& finding : analysis.Findings) {
         Check(finding.X >= last && finding.X <= xs.back(), "a finding out of order or range");
         last = finding.X;
     }
-    AnalysePoint(input, x);
-    Check(SnapshotEvaluatorState() == before, "the evaluator's state changed");
+    AnalysePoint(evaluator, input, x);
+    Check(evaluator.State == before, "the evaluator's state changed");
     return 0;
 }

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     const double x = TakeAbscissa(input);
-    ResetEvaluatorState();
-    CheckedEvaluation(input, x);
+    TEvaluator evaluator;
+    CheckedEvaluation(evaluator, input, x);
     return 0;
 }

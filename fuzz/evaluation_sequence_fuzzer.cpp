@@ -14,10 +14,10 @@ constexpr std::size_t MaxEvaluations = 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    ResetEvaluatorState();
+    TEvaluator evaluator;
     for (std::string_view line : SplitLines(input, MaxEvaluations)) {
         const double x = TakeAbscissa(line);
-        CheckedEvaluation(line, x);
+        CheckedEvaluation(evaluator, line, x);
     }
     return 0;
 }

@@ -23,21 +23,30 @@ std::string DescribeEvaluation(std::string_view formula, double x) {
     return text + abscissa;
 }
 
-double CheckedEvaluation(std::string_view formula, double x, TEvaluator evaluator) {
-    const TEvaluatorState before = SnapshotEvaluatorState();
+double Compiled(TEvaluator& evaluator, std::string_view formula, double x) {
+    return evaluator.EvaluateFormula(formula, x);
+}
+
+double Literal(TEvaluator& evaluator, std::string_view formula, double x) {
+    return evaluator.EvaluateFormulaLiteral(formula, x);
+}
+
+double CheckedEvaluation(TEvaluator& evaluator, std::string_view formula, double x,
+                         TEvaluation evaluation) {
+    const TEvaluatorState before = evaluator.State;
     double value = 0;
     // Blanks are dropped when a formula is read, so the retry reads the same formula but
     // misses the cache of compiled formulas and compiles it again.
     const auto retry = [&] {
-        RestoreEvaluatorState(before);
-        value = evaluator(std::string(formula) + ' ', x);
+        evaluator.State = before;
+        value = evaluation(evaluator, std::string(formula) + ' ', x);
     };
-    RunWithinTimeLimit([&] { value = evaluator(formula, x); }, retry,
+    RunWithinTimeLimit([&] { value = evaluation(evaluator, formula, x); }, retry,
                        [&] { return DescribeEvaluation(formula, x); });
     // NaN may flow, but nothing above the limit and no status outside the five.
-    if (value > ValueLimit || EvaluatorState.EvalStatus > esRange) {
+    if (value > ValueLimit || evaluator.State.EvalStatus > esRange) {
         std::fprintf(stderr, "==BROKEN PROMISE== value %.17g, status %d: %s\n", value,
-                     static_cast<int>(EvaluatorState.EvalStatus),
+                     static_cast<int>(evaluator.State.EvalStatus),
                      DescribeEvaluation(formula, x).c_str());
         std::abort();
     }

@@ -48,11 +48,11 @@ void WriteFinding(const TFinding& finding, std::ostream& out) {
 }
 
 int AnalyseRange(const std::string& formula, std::span<const std::string> range, std::ostream& out,
-                 std::ostream& err) {
+                 std::ostream& err, TEvaluator& evaluator) {
     const auto rows = Grid(range);
     if (const auto* fault = std::get_if<std::string>(&rows)) return Fail(out, err, *fault);
     const std::vector<double> xs = Abscissas(std::get<AbscissaRows>(rows));
-    const TCurveAnalysis analysis = AnalyseCurve(formula, xs);
+    const TCurveAnalysis analysis = AnalyseCurve(evaluator, formula, xs);
     if (analysis.Declined) {
         Report(out, err, "the formula draws random numbers (MCARLO): nothing to analyse");
         return 0;
@@ -112,12 +112,12 @@ void WriteSmoothPoint(double x, const TPointAnalysis& point, std::ostream& out) 
 }
 
 int AnalyseAt(const std::string& formula, const std::string& typedX, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, TEvaluator& evaluator) {
     const auto x = ParseAbscissa(typedX);
     if (!x) return Fail(out, err, NumberComplaint("X", typedX));
-    const TPointAnalysis point = AnalysePoint(formula, *x);
-    const double f = EvaluateFormula(formula, *x);
-    if (!IsFailure(EvaluatorState.EvalStatus)) WriteValue("f", f, out);
+    const TPointAnalysis point = AnalysePoint(evaluator, formula, *x);
+    const double f = evaluator.EvaluateFormula(formula, *x);
+    if (!IsFailure(evaluator.State.EvalStatus)) WriteValue("f", f, out);
     if (point.Kind == TPointKind::Smooth)
         WriteSmoothPoint(*x, point, out);
     else
@@ -127,9 +127,10 @@ int AnalyseAt(const std::string& formula, const std::string& typedX, std::ostrea
 
 } // namespace
 
-int RunAnalyse(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
+int RunAnalyse(std::span<const std::string> operands, std::ostream& out, std::ostream& err,
+               TEvaluator& evaluator) {
     const std::string formula = FormulaArgument(operands[0]);
-    if (operands.size() == 3) return AnalyseAt(formula, operands[2], out, err);
+    if (operands.size() == 3) return AnalyseAt(formula, operands[2], out, err, evaluator);
     const auto range = operands.size() == 4 ? operands.subspan(2) : operands.subspan(1);
-    return AnalyseRange(formula, range, out, err);
+    return AnalyseRange(formula, range, out, err, evaluator);
 }

@@ -28,22 +28,22 @@ std::string_view WithoutByteOrderMark(std::string_view line) {
 
 // The answer to one line; nothing when it is no X<TAB>FORMULA. An empty line gets an empty
 // answer, so the answers stay line by line with the input.
-std::optional<std::string> Answer(std::string_view line) {
+std::optional<std::string> Answer(std::string_view line, TEvaluator& evaluator) {
     if (line.empty()) return "";
     const auto tab = line.find('\t');
     const auto x = ParseAbscissa(line.substr(0, tab));
     if (tab == std::string_view::npos || !x) return std::nullopt;
-    const double value = EvaluateFormula(FormulaBytes(line.substr(tab + 1)), *x);
-    return Format17(value) + '\t' + std::to_string(static_cast<int>(EvaluatorState.EvalStatus));
+    const double value = evaluator.EvaluateFormula(FormulaBytes(line.substr(tab + 1)), *x);
+    return Format17(value) + '\t' + std::to_string(static_cast<int>(evaluator.State.EvalStatus));
 }
 
 } // namespace
 
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err) {
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, TEvaluator& evaluator) {
     LineReader lines(in);
     for (long number = 1; const auto line = lines.Next(); ++number) {
         const auto text = number == 1 ? WithoutByteOrderMark(*line) : std::string_view(*line);
-        const auto answer = Answer(text);
+        const auto answer = Answer(text, evaluator);
         if (!answer) {
             return Fail(out, err, "line " + std::to_string(number) + ": " + LineFault(text));
         }

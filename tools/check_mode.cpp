@@ -27,26 +27,29 @@ bool WriteDiagnosis(const std::string& typed, std::ostream& out) {
     return false;
 }
 
-TSampleFailures Failures(const std::string& formula, const AbscissaRows& rows) {
+TSampleFailures Failures(const std::string& formula, const AbscissaRows& rows,
+                         TEvaluator& evaluator) {
     std::vector<TSample> samples;
     for (double row = 0; row <= rows.lastRow; ++row) {
         const double x = rows.At(row);
-        EvaluateFormula(formula, x);
-        samples.push_back({x, EvaluatorState.EvalStatus});
+        evaluator.EvaluateFormula(formula, x);
+        samples.push_back({x, evaluator.State.EvalStatus});
     }
     return CountFailures(samples);
 }
 
 // Where the formula fails over the rows, if it does anywhere; true if it does.
-bool WriteFailures(const std::string& typed, const AbscissaRows& rows, std::ostream& out) {
-    const auto failures = Failures(FormulaArgument(typed), rows);
+bool WriteFailures(const std::string& typed, const AbscissaRows& rows, std::ostream& out,
+                   TEvaluator& evaluator) {
+    const auto failures = Failures(FormulaArgument(typed), rows, evaluator);
     if (failures.failed > 0) out << GermanFailuresText(failures) << '\n';
     return failures.failed > 0;
 }
 
 } // namespace
 
-int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
+int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostream& err,
+             TEvaluator& evaluator) {
     std::optional<AbscissaRows> range;
     if (operands.size() > 1) {
         const auto rows = ReadRows(operands.subspan(2));
@@ -54,6 +57,6 @@ int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostr
         range = std::get<AbscissaRows>(rows);
     }
     const bool faulty = WriteDiagnosis(operands[0], out);
-    const bool failing = range && WriteFailures(operands[0], *range, out);
+    const bool failing = range && WriteFailures(operands[0], *range, out, evaluator);
     return faulty || failing ? ExitFaultFound : 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The runs of vellorind-eval besides a single value, and what they share.
 
+#include "expr/fktint.h"
+
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -24,16 +26,19 @@ int Fail(std::ostream& out, std::ostream& err, std::string_view message);
 std::string NumberComplaint(std::string_view name, std::string_view typed);
 
 // --batch: lines X<TAB>FORMULA from `in`, one answer line each.
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err);
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, TEvaluator& evaluator);
 
 // --table with its operands FORMULA FROM TO STEP.
-int RunTable(std::span<const std::string> operands, std::ostream& out, std::ostream& err);
+int RunTable(std::span<const std::string> operands, std::ostream& out, std::ostream& err,
+             TEvaluator& evaluator);
 
 // Exit status of --check for a formula with a fault or with abscissas where it fails.
 constexpr int ExitFaultFound = 1;
 
 // --check with its operands FORMULA, or FORMULA --range FROM TO STEP.
-int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostream& err);
+int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostream& err,
+             TEvaluator& evaluator);
 
 // --analyse with its operands FORMULA, FORMULA --range FROM TO or FORMULA --at X.
-int RunAnalyse(std::span<const std::string> operands, std::ostream& out, std::ostream& err);
+int RunAnalyse(std::span<const std::string> operands, std::ostream& out, std::ostream& err,
+               TEvaluator& evaluator);

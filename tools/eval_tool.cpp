@@ -1,7 +1,6 @@
 #include "eval_tool.h"
 
 #include "eval_modes.h"
-#include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
 #include "vellorind/version.h"
 
@@ -69,16 +68,17 @@ bool IsSingle(std::span<const std::string> args) {
     return args.size() == 2 && !args[0].starts_with("--");
 }
 
-int RunSingle(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
+int RunSingle(std::span<const std::string> operands, std::ostream& out, std::ostream& err,
+              TEvaluator& evaluator) {
     const auto x = ParseAbscissa(operands[1]);
     if (!x) return Fail(out, err, NumberComplaint("X", operands[1]));
-    const double value = EvaluateFormula(FormulaArgument(operands[0]), *x);
-    out << Format17(value) << ' ' << EvalStatusName(EvaluatorState.EvalStatus) << '\n';
+    const double value = evaluator.EvaluateFormula(FormulaArgument(operands[0]), *x);
+    out << Format17(value) << ' ' << EvalStatusName(evaluator.State.EvalStatus) << '\n';
     return 0;
 }
 
 int RunMode(std::span<const std::string> args, std::istream& in, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err, TEvaluator& evaluator) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << Usage;
         return 0;
@@ -87,17 +87,17 @@ int RunMode(std::span<const std::string> args, std::istream& in, std::ostream& o
         out << "vellorind-eval " << VellorindVersion << '\n';
         return 0;
     }
-    if (args.size() == 1 && args[0] == "--batch") return RunBatch(in, out, err);
+    if (args.size() == 1 && args[0] == "--batch") return RunBatch(in, out, err, evaluator);
     if (!args.empty() && args[0] == "--table" && Operands(args.subspan(1)).size() == 4) {
-        return RunTable(Operands(args.subspan(1)), out, err);
+        return RunTable(Operands(args.subspan(1)), out, err, evaluator);
     }
     if (!args.empty() && args[0] == "--check" && IsCheck(Operands(args.subspan(1)))) {
-        return RunCheck(Operands(args.subspan(1)), out, err);
+        return RunCheck(Operands(args.subspan(1)), out, err, evaluator);
     }
     if (!args.empty() && args[0] == "--analyse" && IsAnalyse(Operands(args.subspan(1)))) {
-        return RunAnalyse(Operands(args.subspan(1)), out, err);
+        return RunAnalyse(Operands(args.subspan(1)), out, err, evaluator);
     }
-    if (IsSingle(args)) return RunSingle(Operands(args), out, err);
+    if (IsSingle(args)) return RunSingle(Operands(args), out, err, evaluator);
     err << Usage;
     return ExitMalformed;
 }
@@ -114,6 +114,6 @@ int Finish(int status, std::ostream& out, std::ostream& err) {
 
 int RunEvalTool(std::span<const std::string> args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
-    const TEvaluatorTurn turn; // the tools evaluate in turn like everyone else
-    return Finish(RunMode(args, in, out, err), out, err);
+    TEvaluator evaluator; // one for the run, its state carried from evaluation to evaluation
+    return Finish(RunMode(args, in, out, err, evaluator), out, err);
 }

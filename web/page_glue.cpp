@@ -26,6 +26,7 @@ struct TPage {
     TPassInputs Inputs{.CurvatureShown = true, .GraphPaperShown = true, .AxesShown = true};
     TPlotRunState Plot;
     TDragState Drag;
+    TPassSeries Passes; // the page's own evaluator and what a pass keeps for the next
 };
 
 TPage& Page() {
@@ -142,7 +143,7 @@ std::string Draw(const std::string& canvasId) {
     TPassReport report;
     const std::atomic<bool> never{false};
     const TCanvasTextMetrics metrics;
-    DarstellungxCancellable(picture, page.Inputs, placement, never, metrics, &report);
+    DarstellungxCancellable(page.Passes, picture, page.Inputs, placement, never, metrics, &report);
     PlacePoints(page.Plot, placement);
     PaintPictureOnCanvas(picture, canvasId, DevicePixelRatio());
     return report.Diagnosis;

@@ -100,7 +100,8 @@ void TPictureCommands::CopyPicture() const {
 }
 
 void TPictureCommands::SaveValueTableAs(const QString& fileName, std::optional<double> step) {
-    auto* table = new TTableExport(window_, window_.PassInputs(), step, fileName);
+    auto* table =
+        new TTableExport(window_, window_.Evaluator(), window_.PassInputs(), step, fileName);
     connect(table, &TTableExport::Finished, this, &TPictureCommands::TableSaved);
 }
 

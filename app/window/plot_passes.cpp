@@ -58,6 +58,7 @@ void TFInter::ShowPass(TPassResult result) {
     ShowDiagnosis(result.Report.Diagnosis);
     PlacePoints(RunState.Plot, result.Placement);
     valueTable_->ShowRows(result.TableRows);
+    evaluator_.State = result.State;
     shownSerial_ = result.Serial;
     ++picturesShown_;
     PaintBox1->repaint();

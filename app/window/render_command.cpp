@@ -57,7 +57,9 @@ int RenderPicture(const TRenderRequest& request, std::ostream& err) {
     TPlotPicture picture;
     TPassPlacement placement;
     const std::atomic<bool> never{false};
-    DarstellungxCancellable(picture, RenderInputs(request), placement, never, QtTextMetrics());
+    TPassSeries series;
+    DarstellungxCancellable(series, picture, RenderInputs(request), placement, never,
+                            QtTextMetrics());
     const QString why = SavePicture(picture, file, *format, request.Scale);
     return why.isEmpty() ? 0 : Failed(err, 1, why);
 }
@@ -66,7 +68,8 @@ int RenderTable(const TRenderRequest& request, std::ostream& err) {
     const TPassInputs inputs = RenderInputs(request);
     if (const std::string fault = ValueTableFault(inputs, request.Step); !fault.empty())
         return Failed(err, 2, QString::fromStdString(fault));
-    const std::string csv = ValueTableCsv(ValueTable(inputs, request.Step), inputs.DecimalMark);
+    const std::string csv =
+        ValueTableCsv(ValueTable(TEvaluator(), inputs, request.Step), inputs.DecimalMark);
     const QString why =
         SaveBytes(QByteArray::fromStdString(csv), QString::fromStdString(request.File));
     return why.isEmpty() ? 0 : Failed(err, 1, why);

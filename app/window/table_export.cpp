@@ -12,20 +12,20 @@ constexpr int PollMs = 100;
 constexpr int ProgressSteps = 1000;
 
 // The CSV of the whole table, or nothing when it was cancelled.
-std::optional<std::string> TableCsv(const TPassInputs& inputs, std::optional<double> step,
-                                    TTableProgress& progress) {
-    const auto rows = ValueTable(inputs, step, progress);
+std::optional<std::string> TableCsv(const TEvaluator& evaluator, const TPassInputs& inputs,
+                                    std::optional<double> step, TTableProgress& progress) {
+    const auto rows = ValueTable(evaluator, inputs, step, progress);
     if (!rows) return std::nullopt;
     return ValueTableCsv(*rows, inputs.DecimalMark);
 }
 
 } // namespace
 
-TTableExport::TTableExport(QWidget& window, const TPassInputs& inputs, std::optional<double> step,
-                           const QString& fileName)
+TTableExport::TTableExport(QWidget& window, const TEvaluator& evaluator, const TPassInputs& inputs,
+                           std::optional<double> step, const QString& fileName)
     : QObject(&window), fileName_(fileName), dialog_(new QProgressDialog(&window)),
-      thread_([this, inputs, step] {
-          std::optional<std::string> csv = TableCsv(inputs, step, progress_);
+      thread_([this, evaluator = TEvaluator(evaluator.State), inputs, step] {
+          std::optional<std::string> csv = TableCsv(evaluator, inputs, step, progress_);
           {
               const std::lock_guard lock(csvMutex_);
               csv_ = std::move(csv);

@@ -1,8 +1,9 @@
 #pragma once
 // A value table made on a thread of its own and then written to a file. It shows a progress
 // bar with "Abbrechen" once it has run half a second; the window stays usable meanwhile, and
-// its passes go on between the table's turns. Deleting the export (closing the window) cancels
-// it and waits the few milliseconds its thread takes to give up.
+// its passes go on beside the table, which evaluates on a copy of the window's evaluator. Deleting
+// the export (closing the window) cancels it and waits the few milliseconds its thread takes to
+// give up.
 
 #include "layers/pass_inputs.h"
 #include "pass/value_table.h"
@@ -22,9 +23,10 @@ class TTableExport : public QObject {
     Q_OBJECT
   public:
     // Starts the table of the plot `inputs` describe, at every column or in steps, bound for
-    // `fileName`; `window` holds the progress bar.
-    TTableExport(QWidget& window, const TPassInputs& inputs, std::optional<double> step,
-                 const QString& fileName);
+    // `fileName`, on a copy of `evaluator` on a thread of its own; `window` holds the progress
+    // bar.
+    TTableExport(QWidget& window, const TEvaluator& evaluator, const TPassInputs& inputs,
+                 std::optional<double> step, const QString& fileName);
     ~TTableExport() override;
 
   signals:

@@ -13,22 +13,63 @@
 
 namespace bench_formulas {
 
-// This program's arithmetic, called directly.
+// This program's arithmetic, called directly, on an evaluator of its own whose status it sets
+// as the compiled program sets its evaluator's.
+inline TEvaluator Arithmetic;
+
 inline double Add(double l, double r) {
-    return ApplyOperator('+', l, r);
+    return ApplyOperator('+', l, r, Arithmetic);
 }
 inline double Sub(double l, double r) {
-    return ApplyOperator('-', l, r);
+    return ApplyOperator('-', l, r, Arithmetic);
 }
-inline const TElementaryFunction Sin = ElementaryFunction(FunctionCode("SIN"));
-inline const TElementaryFunction Cos = ElementaryFunction(FunctionCode("COS"));
-inline const TElementaryFunction Exp = ElementaryFunction(FunctionCode("EXP"));
-inline const TElementaryFunction Ln = ElementaryFunction(FunctionCode("LN"));
-inline const TElementaryFunction Sqrt = ElementaryFunction(FunctionCode("SQRT"));
-inline const TElementaryFunction Abs = ElementaryFunction(FunctionCode("ABS"));
-inline const TElementaryFunction ArcTan = ElementaryFunction(FunctionCode("ARCTAN"));
-inline const TElementaryFunction Sinh = ElementaryFunction(FunctionCode("SINH"));
-inline const TElementaryFunction Tanh = ElementaryFunction(FunctionCode("TANH"));
+inline double Product(double l, double r) {
+    return ::Product(l, r, Arithmetic);
+}
+inline double Quotient(double l, double r) {
+    return ::Quotient(l, r, Arithmetic);
+}
+inline double Power(double l, double r) {
+    return ::Power(l, r, Arithmetic);
+}
+
+// The keywords' functions as the compiled program calls them.
+inline const TElementaryFunction SinFunction = ElementaryFunction(FunctionCode("SIN"));
+inline const TElementaryFunction CosFunction = ElementaryFunction(FunctionCode("COS"));
+inline const TElementaryFunction ExpFunction = ElementaryFunction(FunctionCode("EXP"));
+inline const TElementaryFunction LnFunction = ElementaryFunction(FunctionCode("LN"));
+inline const TElementaryFunction SqrtFunction = ElementaryFunction(FunctionCode("SQRT"));
+inline const TElementaryFunction AbsFunction = ElementaryFunction(FunctionCode("ABS"));
+inline const TElementaryFunction ArcTanFunction = ElementaryFunction(FunctionCode("ARCTAN"));
+inline const TElementaryFunction SinhFunction = ElementaryFunction(FunctionCode("SINH"));
+inline const TElementaryFunction TanhFunction = ElementaryFunction(FunctionCode("TANH"));
+inline double Sin(double v) {
+    return SinFunction(v, Arithmetic.State);
+}
+inline double Cos(double v) {
+    return CosFunction(v, Arithmetic.State);
+}
+inline double Exp(double v) {
+    return ExpFunction(v, Arithmetic.State);
+}
+inline double Ln(double v) {
+    return LnFunction(v, Arithmetic.State);
+}
+inline double Sqrt(double v) {
+    return SqrtFunction(v, Arithmetic.State);
+}
+inline double Abs(double v) {
+    return AbsFunction(v, Arithmetic.State);
+}
+inline double ArcTan(double v) {
+    return ArcTanFunction(v, Arithmetic.State);
+}
+inline double Sinh(double v) {
+    return SinhFunction(v, Arithmetic.State);
+}
+inline double Tanh(double v) {
+    return TanhFunction(v, Arithmetic.State);
+}
 
 struct TBenchFormula {
     const char* name;

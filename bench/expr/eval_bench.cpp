@@ -34,17 +34,20 @@ void AcrossThePlot(benchmark::State& state, Evaluate evaluate) {
 
 void Compiled(benchmark::State& state, const TBenchFormula& f) {
     const std::string text = f.formula;
-    AcrossThePlot(state, [&](double x) { return EvaluateFormula(text, x); });
+    TEvaluator evaluator;
+    AcrossThePlot(state, [&](double x) { return evaluator.EvaluateFormula(text, x); });
 }
 
 void Literal(benchmark::State& state, const TBenchFormula& f) {
     const std::string text = f.formula;
-    AcrossThePlot(state, [&](double x) { return EvaluateFormulaLiteral(text, x); });
+    TEvaluator evaluator;
+    AcrossThePlot(state, [&](double x) { return evaluator.EvaluateFormulaLiteral(text, x); });
 }
 
 void Jet(benchmark::State& state, const TBenchFormula& f) {
     const std::string text = f.formula;
-    AcrossThePlot(state, [&](double x) { return EvaluateFormulaJet(text, x).Jet.D3; });
+    TEvaluator evaluator;
+    AcrossThePlot(state, [&](double x) { return EvaluateFormulaJet(evaluator, text, x).Jet.D3; });
 }
 
 void Muparser(benchmark::State& state, const TBenchFormula& f) {
@@ -65,7 +68,7 @@ void Native(benchmark::State& state, const TBenchFormula& f) {
 
 void SameArithmetic(benchmark::State& state, const TBenchFormula& f) {
     AcrossThePlot(state, [&](double x) {
-        EvaluatorState.EvalStatus = esOk;
+        bench_formulas::Arithmetic.State.EvalStatus = esOk;
         return f.sameArithmetic(x);
     });
 }
@@ -77,10 +80,11 @@ constexpr int ColumnCount = 6;
 // The hand-written forms must compute what the evaluator computes, bit for bit.
 bool SameArithmeticMatches() {
     bool matches = true;
+    TEvaluator evaluator;
     for (const auto& f : Formulas) {
         for (double x = -10; x <= 10; x += 0.37) {
-            const double evaluated = EvaluateFormula(f.formula, x);
-            EvaluatorState.EvalStatus = esOk;
+            const double evaluated = evaluator.EvaluateFormula(f.formula, x);
+            bench_formulas::Arithmetic.State.EvalStatus = esOk;
             if (f.sameArithmetic(x) != evaluated) {
                 std::printf("%s differs from its hand-written form at x = %g\n", f.name, x);
                 matches = false;

@@ -31,9 +31,10 @@ template <class Evaluate>
 double Run(std::string_view engine, const TBenchFormula& f, long evaluations) {
     if (engine == "compiled") {
         const std::string text = f.formula;
-        EvaluateFormula(text, 0); // compiles outside the counted part
+        TEvaluator evaluator;
+        evaluator.EvaluateFormula(text, 0); // compiles outside the counted part
         return EvaluateAcrossThePlot(evaluations,
-                                     [&](double x) { return EvaluateFormula(text, x); });
+                                     [&](double x) { return evaluator.EvaluateFormula(text, x); });
     }
     if (engine == "muparser") {
         double x = 0;

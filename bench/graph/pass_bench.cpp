@@ -43,6 +43,7 @@ void ClearAndCopy(QImage& bitmap, QImage& screen) {
 void PassAgainstFloor(benchmark::State& state, const std::string& formula, bool everyExtra,
                       double zoom) {
     TPassInputs inputs = FullPass(formula, int(state.range(0)), int(state.range(1)));
+    TPassSeries series;
     if (everyExtra) ShowEveryExtra(inputs);
     if (zoom != 1) {
         const TPlotView designed = DesignedView(inputs.Width, inputs.Height, inputs.ScaleFactor);
@@ -56,7 +57,7 @@ void PassAgainstFloor(benchmark::State& state, const std::string& formula, bool 
     std::vector<double> floorTimes;
     for (auto _ : state) {
         const Clock::time_point passStart = Clock::now();
-        Darstellungx(bitmap, inputs);
+        Darstellungx(series, bitmap, inputs);
         benchmark::DoNotOptimize(bitmap.constBits());
         const Clock::time_point floorStart = Clock::now();
         ClearAndCopy(floorBitmap, screen);
@@ -100,6 +101,7 @@ TPassInputs BuiltInPass(const std::string& formula, int width, int height) {
 void BM_ExtrasCost(benchmark::State& state, const std::string& formula, bool cold) {
     const int width = int(state.range(0));
     TPassInputs plain = BuiltInPass(formula, width, int(state.range(1)));
+    TPassSeries series;
     TPassInputs extras = plain;
     ShowEveryExtra(extras);
     extras.GapsShown = true;
@@ -112,13 +114,13 @@ void BM_ExtrasCost(benchmark::State& state, const std::string& formula, bool col
     for (auto _ : state) {
         if (cold) plain.Formula = extras.Formula = spellings[iteration++ % 2];
         const Clock::time_point start = Clock::now();
-        Darstellungx(bitmap, plain);
+        Darstellungx(series, bitmap, plain);
         const Clock::time_point between = Clock::now();
-        Darstellungx(bitmap, extras);
+        Darstellungx(series, bitmap, extras);
         const Clock::time_point passesEnd = Clock::now();
         double sum = 0;
         for (int column = 0; column < width; ++column)
-            sum += EvaluateFormula(formula, (column - 386) / 50.0);
+            sum += series.Evaluator.EvaluateFormula(formula, (column - 386) / 50.0);
         benchmark::DoNotOptimize(sum);
         const Clock::time_point end = Clock::now();
         none.push_back(Milliseconds(between - start));
@@ -137,6 +139,7 @@ void BM_ExtrasCost(benchmark::State& state, const std::string& formula, bool col
 // its first 100 ms: the time from raising the flag to the pass's return.
 void BM_CancelLatency(benchmark::State& state) {
     TPassInputs inputs = FullPass(SlowFormula(32766), 826, 672);
+    TPassSeries series;
     TPlotPicture picture;
     std::mt19937 random(20261216);
     std::vector<double> latencies;
@@ -145,7 +148,7 @@ void BM_CancelLatency(benchmark::State& state) {
         TPassPlacement placement;
         Clock::time_point returned;
         std::thread pass([&] {
-            DarstellungxCancellable(picture, inputs, placement, cancel, QtTextMetrics());
+            DarstellungxCancellable(series, picture, inputs, placement, cancel, QtTextMetrics());
             returned = Clock::now();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(random() % 100));

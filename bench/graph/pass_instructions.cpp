@@ -17,9 +17,10 @@
 
 namespace {
 
-[[gnu::noinline]] void CountedPasses(long passes, QImage& bitmap, const TPassInputs& inputs) {
+[[gnu::noinline]] void CountedPasses(TPassSeries& series, long passes, QImage& bitmap,
+                                     const TPassInputs& inputs) {
     for (long i = 0; i < passes; ++i)
-        Darstellungx(bitmap, inputs);
+        Darstellungx(series, bitmap, inputs);
 }
 
 } // namespace
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     TPassInputs inputs = FullPass(formula, 826, 672);
     if (sampling == "extras") ShowEveryExtra(inputs);
     QImage bitmap(inputs.Width, inputs.Height, QImage::Format_RGB32);
-    Darstellungx(bitmap, inputs);
-    CountedPasses(passes, bitmap, inputs);
+    TPassSeries series;
+    Darstellungx(series, bitmap, inputs);
+    CountedPasses(series, passes, bitmap, inputs);
     std::printf("%s\n", f.name);
 }

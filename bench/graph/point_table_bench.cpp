@@ -37,6 +37,7 @@ std::vector<double> Abscissas(const TPassInputs& inputs, int rows) {
 void BM_TableAfterPass(benchmark::State& state, const std::string& formula, bool cold) {
     TPassInputs inputs = FullPass(formula, int(state.range(1)), int(state.range(2)));
     std::vector<double> xs = Abscissas(inputs, int(state.range(0)));
+    TPassSeries series;
     const std::string spellings[] = {formula, formula + " "};
     const std::atomic<bool> never{false};
     std::vector<double> passTimes;
@@ -49,11 +50,11 @@ void BM_TableAfterPass(benchmark::State& state, const std::string& formula, bool
         const Clock::time_point passStart = Clock::now();
         TPlotPicture picture;
         TPassPlacement placement;
-        DarstellungxCancellable(picture, inputs, placement, never, QtTextMetrics());
+        DarstellungxCancellable(series, picture, inputs, placement, never, QtTextMetrics());
         const QImage bitmap = PictureImage(picture, 1);
         benchmark::DoNotOptimize(bitmap.constBits());
         const Clock::time_point tableStart = Clock::now();
-        const auto rows = PointTable(inputs.Formula, inputs.ScaleFactor, xs, &never);
+        const auto rows = PointTable(series, inputs.Formula, inputs.ScaleFactor, xs);
         benchmark::DoNotOptimize(rows->data());
         const Clock::time_point tableEnd = Clock::now();
         passTimes.push_back(Milliseconds(tableStart - passStart));

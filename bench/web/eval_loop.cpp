@@ -13,11 +13,11 @@ namespace {
 constexpr int Passes = 200;
 
 // The sum of the values, which keeps the calls from being optimised away.
-double EvaluatePasses(const std::string& formula) {
+double EvaluatePasses(TEvaluator& evaluator, const std::string& formula) {
     double sum = 0;
     for (int pass = 0; pass < Passes; ++pass)
         for (int column = 0; column <= 825; ++column)
-            sum += EvaluateFormula(formula, -7.72 + column * 0.02);
+            sum += evaluator.EvaluateFormula(formula, -7.72 + column * 0.02);
     return sum;
 }
 
@@ -25,10 +25,11 @@ double EvaluatePasses(const std::string& formula) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> formulas(argv + 1, argv + argc);
+    TEvaluator evaluator;
     for (const auto& formula : formulas) {
-        EvaluatePasses(formula); // node compiles the hot code anew while it runs first
+        EvaluatePasses(evaluator, formula); // node compiles the hot code anew while it runs first
         const auto start = std::chrono::steady_clock::now();
-        const double sum = EvaluatePasses(formula);
+        const double sum = EvaluatePasses(evaluator, formula);
         const std::chrono::duration<double, std::nano> elapsed =
             std::chrono::steady_clock::now() - start;
         std::printf("%9.1f ns  %s  (sum %g)\n", elapsed.count() / (Passes * 826.0), formula.c_str(),

@@ -70,7 +70,7 @@ void NoteFailedValue(TPlotContext& context, double value) {
 double GraphValue(TPlotContext& context, int column, bool counted) {
     const double x = context.Map.WorldX(column);
     const double value = context.EvaluateCurve(context.Inputs.Formula, x);
-    const TEvalStatus status = EvaluatorState.EvalStatus;
+    const TEvalStatus status = context.Evaluator.State.EvalStatus;
     const bool failed = IsFailure(status);
     if (counted) {
         ++context.GraphFailures.total;

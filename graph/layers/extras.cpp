@@ -100,7 +100,7 @@ void DrawExtras(TPlotContext& context, const TPointA& a) {
         DrawCurveMarks(context, *context.Analysis);
     }
     if (!atA) return;
-    const TPointAnalysis point = AnalysePoint(inputs.Formula, a.X);
+    const TPointAnalysis point = AnalysePoint(context.Evaluator, inputs.Formula, a.X);
     if (point.Kind == TPointKind::Declined) {
         AddReadout(context, RandomFormulaText());
         return;

@@ -48,9 +48,9 @@ TPointAB PlacePointsAB(TPlotContext& context) {
     const double xA = AbscissaOfTrack(context.TrackPos1);
     const double xB = AbscissaOfTrack(context.TrackPos1 + 1);
     const double yA = context.Evaluate(formula, xA);
-    const bool failedAtA = IsFailure(EvaluatorState.EvalStatus);
+    const bool failedAtA = IsFailure(context.Evaluator.State.EvalStatus);
     const double yB = context.Evaluate(formula, xB);
-    const bool failedAtB = IsFailure(EvaluatorState.EvalStatus);
+    const bool failedAtB = IsFailure(context.Evaluator.State.EvalStatus);
     const double scale = context.Inputs.ScaleFactor;
     TPointAB ab{yA, yB, ExactRow(scale, yA), ExactRow(scale, yB), {}, {}, failedAtA, failedAtB};
     if (context.Map.IsDesigned()) {

@@ -9,23 +9,6 @@
 
 namespace {
 
-// What an analysis depends on besides the formula: the plot's columns and the part of the
-// evaluator's state a formula may read before it writes it.
-struct TAnalysisKey {
-    std::string Formula;
-    int Width = 0;
-    TPlotMapping Map;
-    TEvaluatorState State;
-
-    bool operator==(const TAnalysisKey&) const = default;
-};
-
-struct TKeptAnalysis {
-    TAnalysisKey Key;
-    TCurveAnalysis Analysis;
-    bool Valid = false;
-};
-
 std::vector<double> ColumnAbscissas(int width, const TPlotMapping& map) {
     std::vector<double> xs;
     xs.reserve(static_cast<std::size_t>(width) + 2);
@@ -34,19 +17,16 @@ std::vector<double> ColumnAbscissas(int width, const TPlotMapping& map) {
     return xs;
 }
 
-bool Raised(const std::atomic<bool>* cancel) {
-    return cancel != nullptr && cancel->load(std::memory_order_relaxed);
-}
-
 } // namespace
 
-const TCurveAnalysis& ColumnAnalysis(std::string_view formula, int width, const TPlotMapping& map,
-                                     const std::atomic<bool>* cancel) {
-    static TKeptAnalysis kept;
-    TAnalysisKey key{std::string(formula), width, map, StateRead(SnapshotEvaluatorState())};
+const TCurveAnalysis& ColumnAnalysis(TPassSeries& series, std::string_view formula, int width,
+                                     const TPlotMapping& map) {
+    TKeptAnalysis& kept = series.Analysis;
+    TEvaluator& evaluator = series.Evaluator;
+    TAnalysisKey key{std::string(formula), width, map, StateRead(evaluator.State)};
     if (kept.Valid && kept.Key == key) return kept.Analysis;
-    kept.Analysis = AnalyseCurve(formula, ColumnAbscissas(width, map), cancel);
+    kept.Analysis = AnalyseCurve(evaluator, formula, ColumnAbscissas(width, map));
     kept.Key = std::move(key);
-    kept.Valid = !Raised(cancel); // a cancelled analysis is unfinished
+    kept.Valid = !evaluator.Cancelled(); // a cancelled analysis is unfinished
     return kept.Analysis;
 }

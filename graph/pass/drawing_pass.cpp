@@ -1,7 +1,6 @@
 #include "pass/drawing_pass.h"
 
 #include "curve_analysis_memo.h"
-#include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
 #include "format/pixel_clamp.h"
 #include "layers/axes.h"
@@ -23,6 +22,7 @@ std::size_t StepsExpected(int width) {
 }
 
 struct TPassSource {
+    TPassSeries& Series;
     const TTextMetrics& Metrics;
     const TFormulaEvaluator& Evaluate;
     TSampling Sampling;
@@ -32,10 +32,10 @@ struct TPassSource {
 };
 
 // The marks and the graph's gaps at poles and jumps need f analysed over the whole width.
-const TCurveAnalysis* AnalysisFor(const TPassInputs& inputs, int width, const TPlotMapping& map,
-                                  const std::atomic<bool>* cancel) {
+const TCurveAnalysis* AnalysisFor(TPassSeries& series, const TPassInputs& inputs, int width,
+                                  const TPlotMapping& map) {
     if (!inputs.CurvaturePointsShown && !inputs.GapsShown) return nullptr;
-    return &ColumnAnalysis(inputs.Formula, width, map, cancel);
+    return &ColumnAnalysis(series, inputs.Formula, width, map);
 }
 
 // The analysis evaluated f at the graph's columns from the state the pass starts from, which a
@@ -83,16 +83,17 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& p
     // The curves ask for columns -1 .. W and the curvature for up to two columns beyond.
     std::optional<TSampleMemo> memo;
     if (source.Sampling == TSampling::ReuseValues)
-        memo.emplace(source.Evaluate, origin.Map, -1, width + 2);
+        memo.emplace(source.Evaluate, source.Series.Evaluator.State, origin.Map, -1, width + 2);
     const TFormulaEvaluator remembered = [&memo](std::string_view text, double x) {
         return (*memo)(text, x);
     };
     std::optional<TPassSamples> samples;
     if (inputs.GapsShown) samples.emplace(width);
-    const TCurveAnalysis* analysis = AnalysisFor(inputs, width, origin.Map, source.Cancel);
+    const TCurveAnalysis* analysis = AnalysisFor(source.Series, inputs, width, origin.Map);
     if (memo && analysis != nullptr && source.Diagnose)
         KeepAnalysedValues(*memo, *analysis, width, origin.Map);
     TPlotContext context{.Canvas = canvas,
+                         .Evaluator = source.Series.Evaluator,
                          .Metrics = source.Metrics,
                          .Inputs = inputs,
                          .Placement = placement,
@@ -120,23 +121,22 @@ bool RunPass(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& p
 }
 
 // A cancelled pass leaves the evaluator's state as it found it.
-bool RunPassInTurn(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& placement,
-                   const TPassSource& source) {
-    const TEvaluatorTurn turn(source.Cancel);
+bool RunPassWatching(TPlotPicture& picture, const TPassInputs& inputs, TPassPlacement& placement,
+                     const TPassSource& source) {
+    TEvaluator& evaluator = source.Series.Evaluator;
+    const TEvaluatorState found = evaluator.State;
+    evaluator.WatchCancelFlag(source.Cancel);
     const bool completed = RunPass(picture, inputs, placement, source);
-    if (!completed) turn.RestoreState();
+    evaluator.WatchCancelFlag(nullptr);
+    if (!completed) evaluator.State = found;
     return completed;
 }
 
 TPassPlacement PassPlacement(TPlotPicture& picture, const TPassInputs& inputs,
                              const TPassSource& source) {
     TPassPlacement placement;
-    RunPassInTurn(picture, inputs, placement, source);
+    RunPassWatching(picture, inputs, placement, source);
     return placement;
-}
-
-double Evaluate(std::string_view text, double x) {
-    return EvaluateFormula(text, x);
 }
 
 } // namespace
@@ -145,34 +145,42 @@ TSampling SamplingFor(std::string_view formula) {
     return FormulaHasSideEffects(formula) ? TSampling::InOrder : TSampling::ReuseValues;
 }
 
-TPassPlacement DarstellungxPicture(TPlotPicture& picture, const TPassInputs& inputs,
-                                   const TTextMetrics& metrics) {
+TPassPlacement DarstellungxPicture(TPassSeries& series, TPlotPicture& picture,
+                                   const TPassInputs& inputs, const TTextMetrics& metrics) {
+    TEvaluator& evaluator = series.Evaluator;
+    const TFormulaEvaluator evaluate = [&evaluator](std::string_view text, double x) {
+        return evaluator.EvaluateFormula(text, x);
+    };
     return PassPlacement(picture, inputs,
-                         {.Metrics = metrics,
-                          .Evaluate = Evaluate,
+                         {.Series = series,
+                          .Metrics = metrics,
+                          .Evaluate = evaluate,
                           .Sampling = SamplingFor(inputs.Formula),
                           .Diagnose = true});
 }
 
-TPassPlacement DarstellungxPicture(TPlotPicture& picture, const TPassInputs& inputs,
-                                   const TTextMetrics& metrics, const TFormulaEvaluator& evaluate,
-                                   TSampling sampling) {
-    return PassPlacement(picture, inputs,
-                         {.Metrics = metrics, .Evaluate = evaluate, .Sampling = sampling});
+TPassPlacement DarstellungxPicture(TPassSeries& series, TPlotPicture& picture,
+                                   const TPassInputs& inputs, const TTextMetrics& metrics,
+                                   const TFormulaEvaluator& evaluate, TSampling sampling) {
+    return PassPlacement(
+        picture, inputs,
+        {.Series = series, .Metrics = metrics, .Evaluate = evaluate, .Sampling = sampling});
 }
 
-bool DarstellungxCancellable(TPlotPicture& picture, const TPassInputs& inputs,
+bool DarstellungxCancellable(TPassSeries& series, TPlotPicture& picture, const TPassInputs& inputs,
                              TPassPlacement& placement, const std::atomic<bool>& cancel,
                              const TTextMetrics& metrics, TPassReport* report) {
     // Once cancelled, the evaluations still asked for return at once.
-    const TFormulaEvaluator evaluate = [&cancel](std::string_view text, double x) {
-        return cancel.load(std::memory_order_relaxed) ? 0.0 : EvaluateFormula(text, x);
+    TEvaluator& evaluator = series.Evaluator;
+    const TFormulaEvaluator evaluate = [&cancel, &evaluator](std::string_view text, double x) {
+        return cancel.load(std::memory_order_relaxed) ? 0.0 : evaluator.EvaluateFormula(text, x);
     };
-    return RunPassInTurn(picture, inputs, placement,
-                         {.Metrics = metrics,
-                          .Evaluate = evaluate,
-                          .Sampling = SamplingFor(inputs.Formula),
-                          .Cancel = &cancel,
-                          .Report = report,
-                          .Diagnose = true});
+    return RunPassWatching(picture, inputs, placement,
+                           {.Series = series,
+                            .Metrics = metrics,
+                            .Evaluate = evaluate,
+                            .Sampling = SamplingFor(inputs.Formula),
+                            .Cancel = &cancel,
+                            .Report = report,
+                            .Diagnose = true});
 }

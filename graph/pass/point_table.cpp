@@ -1,11 +1,11 @@
 #include "pass/point_table.h"
 
-#include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
 #include "expr/sample_failures.h"
 #include "format/translation_mark.h"
 #include "layers/coordinates.h"
 #include "layers/translated_text.h"
+#include "pass/pass_series.h"
 #include "portable/portable.h"
 #include "state_read.h"
 
@@ -27,9 +27,9 @@ double AbscissaOfB(double x) {
 }
 
 // A pole or a jump between A and B: what the secant's slope then stands for is the break.
-TSecantSpan SpanBetween(std::string_view formula, double a, double b) {
+TSecantSpan SpanBetween(TEvaluator& evaluator, std::string_view formula, double a, double b) {
     const std::array<double, 2> ends = {a, b};
-    for (const TFinding& finding : AnalyseCurve(formula, ends).Findings) {
+    for (const TFinding& finding : AnalyseCurve(evaluator, formula, ends).Findings) {
         if (finding.Kind == TFindingKind::Pole) return TSecantSpan::Pole;
         if (finding.Kind == TFindingKind::Jump) return TSecantSpan::Jump;
     }
@@ -46,38 +46,28 @@ void AddDerivatives(TPointRow& row, const TPointAnalysis& point) {
 
 // The analysis leaves the state as it found it; f at x and at B carry it on, as the plot's
 // evaluations do. Of a formula that draws random numbers only f is known.
-TPointRow RowAt(std::string_view formula, double scaleFactor, double x) {
+TPointRow RowAt(TEvaluator& evaluator, std::string_view formula, double scaleFactor, double x) {
     if (std::isnan(x)) return {};
-    const TPointAnalysis point = AnalysePoint(formula, x);
+    const TPointAnalysis point = AnalysePoint(evaluator, formula, x);
     TPointRow row{.X = x, .Status = point.Kind};
-    const double yA = EvaluateFormula(formula, x);
-    if (IsFailure(EvaluatorState.EvalStatus)) return row;
+    const double yA = evaluator.EvaluateFormula(formula, x);
+    if (IsFailure(evaluator.State.EvalStatus)) return row;
     row.F = yA;
     if (point.Kind == TPointKind::Declined) return row;
     const double xB = AbscissaOfB(x);
-    const double yB = EvaluateFormula(formula, xB);
-    if (!IsFailure(EvaluatorState.EvalStatus)) {
+    const double yB = evaluator.EvaluateFormula(formula, xB);
+    if (!IsFailure(evaluator.State.EvalStatus)) {
         row.TangentSlope = SecantSlope(ExactRow(scaleFactor, yA), ExactRow(scaleFactor, yB));
-        row.TangentSpan = SpanBetween(formula, x, xB);
+        row.TangentSpan = SpanBetween(evaluator, formula, x, xB);
     }
     if (point.Kind == TPointKind::Smooth) AddDerivatives(row, point);
     return row;
 }
 
-// The rows of the last table, kept for the next: while A moves, every row but A's stays. Only
-// for a formula without side effects, whose rows depend on nothing but the formula, the scale,
-// x and the parameters the state holds; read and written in the evaluator's turn alone.
-struct TKeptRows {
-    std::string Formula;
-    double ScaleFactor = 0;
-    TEvaluatorState State;
-    std::vector<TPointRow> Rows;
-
-    bool Holds(std::size_t index, double x) const {
-        return index < Rows.size() && portable::bit_cast<std::uint64_t>(Rows[index].X) ==
-                                          portable::bit_cast<std::uint64_t>(x);
-    }
-};
+bool Holds(const TKeptRows& kept, std::size_t index, double x) {
+    return index < kept.Rows.size() && portable::bit_cast<std::uint64_t>(kept.Rows[index].X) ==
+                                           portable::bit_cast<std::uint64_t>(x);
+}
 
 } // namespace
 
@@ -92,23 +82,23 @@ std::string SecantSpanText(TSecantSpan span) {
     return {};
 }
 
-std::optional<std::vector<TPointRow>> PointTable(std::string_view formula, double scaleFactor,
-                                                 std::span<const double> xs,
-                                                 const std::atomic<bool>* cancel) {
-    static TKeptRows kept;
-    const TEvaluatorTurn turn(cancel);
+std::optional<std::vector<TPointRow>> PointTable(TPassSeries& series, std::string_view formula,
+                                                 double scaleFactor, std::span<const double> xs) {
+    TKeptRows& kept = series.Rows;
+    TEvaluator& evaluator = series.Evaluator;
+    const TEvaluatorState found = evaluator.State;
     const bool keep = !FormulaHasSideEffects(formula);
-    TKeptRows now{std::string(formula), scaleFactor, StateRead(turn.FoundState()), {}};
+    TKeptRows now{std::string(formula), scaleFactor, StateRead(found), {}};
     const bool reuse = keep && now.Formula == kept.Formula && now.ScaleFactor == kept.ScaleFactor &&
                        now.State == kept.State;
     now.Rows.reserve(xs.size());
-    for (std::size_t index = 0; index < xs.size() && !turn.Cancelled(); ++index) {
-        now.Rows.push_back(reuse && kept.Holds(index, xs[index])
+    for (std::size_t index = 0; index < xs.size() && !evaluator.Cancelled(); ++index) {
+        now.Rows.push_back(reuse && Holds(kept, index, xs[index])
                                ? kept.Rows[index]
-                               : RowAt(formula, scaleFactor, xs[index]));
+                               : RowAt(evaluator, formula, scaleFactor, xs[index]));
     }
-    turn.RestoreState();
-    if (turn.Cancelled()) return std::nullopt;
+    evaluator.State = found;
+    if (evaluator.Cancelled()) return std::nullopt;
     if (keep) kept = now;
     return std::move(now.Rows);
 }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-TSampleMemo::TSampleMemo(const TFormulaEvaluator& evaluate, const TPlotMapping& map, int first,
-                         int last)
-    : evaluate_(evaluate), map_(map), first_(first),
+TSampleMemo::TSampleMemo(const TFormulaEvaluator& evaluate, TEvaluatorState& state,
+                         const TPlotMapping& map, int first, int last)
+    : evaluate_(evaluate), state_(state), map_(map), first_(first),
       entries_(static_cast<std::size_t>(std::max(last - first + 1, 0)) * EntriesPerColumn),
       counts_(static_cast<std::size_t>(std::max(last - first + 1, 0))) {}
 
@@ -28,11 +28,11 @@ double TSampleMemo::operator()(std::string_view formula, double x) {
     const auto key = portable::bit_cast<std::uint64_t>(x);
     for (int i = 0; i < *count; ++i) {
         if (entries[i].key != key) continue;
-        EvaluatorState.EvalStatus = entries[i].status;
+        state_.EvalStatus = entries[i].status;
         return entries[i].value;
     }
     const double value = evaluate_(formula, x);
-    if (*count < EntriesPerColumn) entries[(*count)++] = {key, value, EvaluatorState.EvalStatus};
+    if (*count < EntriesPerColumn) entries[(*count)++] = {key, value, state_.EvalStatus};
     return value;
 }
 

@@ -14,7 +14,9 @@ class TSampleMemo {
   public:
     // Keeps the values of abscissas that lie at the columns first .. last of a plot that `map`
     // places; any other abscissa is evaluated at every request.
-    TSampleMemo(const TFormulaEvaluator& evaluate, const TPlotMapping& map, int first, int last);
+    // `evaluate` leaves the status of each value in `state`.
+    TSampleMemo(const TFormulaEvaluator& evaluate, TEvaluatorState& state, const TPlotMapping& map,
+                int first, int last);
 
     // f(x) from the memo, with the status its evaluation left, or evaluated and kept;
     // abscissas are told apart by their bits, so -0 and +0 are two abscissas.
@@ -38,6 +40,7 @@ class TSampleMemo {
     static constexpr int EntriesPerColumn = 4;
 
     const TFormulaEvaluator& evaluate_;
+    TEvaluatorState& state_;
     TPlotMapping map_;
     int first_;
     std::vector<TEntry> entries_;

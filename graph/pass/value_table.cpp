@@ -1,6 +1,5 @@
 #include "pass/value_table.h"
 
-#include "expr/evaluator_turn.h"
 #include "expr/fktint.h"
 #include "expr/sample_failures.h"
 #include "format/decimal_grid.h"
@@ -11,7 +10,6 @@
 #include "layers/translated_text.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -21,15 +19,12 @@ namespace {
 constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* Context = "Plot"; // as the status words below are marked
 
-// How long a table holds the evaluator before a waiting pass gets its turn.
-constexpr std::chrono::milliseconds TableTurnLength{20};
-
 // The row at x. The analysis leaves the state as it found it, so f evaluated after it carries
 // the state on from row to row, as the graph's columns do, and its jet has the same f.
-TValueRow RowAt(std::string_view formula, double x) {
-    const TPointAnalysis point = AnalysePoint(formula, x);
-    const double f = EvaluateFormula(formula, x);
-    const bool defined = !IsFailure(EvaluatorState.EvalStatus);
+TValueRow RowAt(TEvaluator& evaluator, std::string_view formula, double x) {
+    const TPointAnalysis point = AnalysePoint(evaluator, formula, x);
+    const double f = evaluator.EvaluateFormula(formula, x);
+    const bool defined = !IsFailure(evaluator.State.EvalStatus);
     const bool smooth = point.Kind == TPointKind::Smooth;
     return {.X = x,
             .F = defined ? f : NoNumber,
@@ -109,34 +104,27 @@ std::string PointStatusText(TPointKind kind) {
     return words ? TranslatedText({Context, words, {}}) : std::string();
 }
 
-std::optional<std::vector<TValueRow>>
-ValueTable(const TPassInputs& inputs, std::optional<double> step, TTableProgress& progress) {
+std::optional<std::vector<TValueRow>> ValueTable(TEvaluator evaluator, const TPassInputs& inputs,
+                                                 std::optional<double> step,
+                                                 TTableProgress& progress) {
     const std::vector<double> xs = Abscissas(inputs, step);
     progress.Rows = xs.size();
     std::vector<TValueRow> rows;
     rows.reserve(xs.size());
-    // The table's state is its own: it starts as the shared one is now and carries on from row
-    // to row, whatever the passes between its turns do to theirs.
-    std::optional<TEvaluatorState> own;
-    while (rows.size() < xs.size()) {
-        const TEvaluatorTurn turn(&progress.Cancel);
-        if (turn.Cancelled()) return std::nullopt;
-        RestoreEvaluatorState(own.value_or(turn.FoundState()));
-        const auto end = std::chrono::steady_clock::now() + TableTurnLength;
-        do {
-            rows.push_back(RowAt(inputs.Formula, xs[rows.size()]));
-        } while (rows.size() < xs.size() && std::chrono::steady_clock::now() < end);
-        own = SnapshotEvaluatorState();
-        turn.RestoreState();
-        if (turn.Cancelled()) return std::nullopt;
+    evaluator.WatchCancelFlag(&progress.Cancel);
+    for (const double x : xs) {
+        if (evaluator.Cancelled()) return std::nullopt;
+        rows.push_back(RowAt(evaluator, inputs.Formula, x));
         progress.RowsDone = rows.size();
     }
+    if (evaluator.Cancelled()) return std::nullopt;
     return rows;
 }
 
-std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step) {
+std::vector<TValueRow> ValueTable(TEvaluator evaluator, const TPassInputs& inputs,
+                                  std::optional<double> step) {
     TTableProgress progress;
-    return *ValueTable(inputs, step, progress);
+    return *ValueTable(std::move(evaluator), inputs, step, progress);
 }
 
 std::string ValueTableFault(const TPassInputs& inputs, std::optional<double> step) {

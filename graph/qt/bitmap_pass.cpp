@@ -15,19 +15,21 @@ TPassPlacement Rasterised(QImage& bitmap, const TPlotPicture& picture, TPassPlac
 
 } // namespace
 
-TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs) {
-    TPlotPicture picture;
-    return Rasterised(bitmap, picture, DarstellungxPicture(picture, inputs, QtTextMetrics()));
-}
-
-TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs,
-                            const TFormulaEvaluator& evaluate) {
-    return Darstellungx(bitmap, inputs, evaluate, SamplingFor(inputs.Formula));
-}
-
-TPassPlacement Darstellungx(QImage& bitmap, const TPassInputs& inputs,
-                            const TFormulaEvaluator& evaluate, TSampling sampling) {
+TPassPlacement Darstellungx(TPassSeries& series, QImage& bitmap, const TPassInputs& inputs) {
     TPlotPicture picture;
     return Rasterised(bitmap, picture,
-                      DarstellungxPicture(picture, inputs, QtTextMetrics(), evaluate, sampling));
+                      DarstellungxPicture(series, picture, inputs, QtTextMetrics()));
+}
+
+TPassPlacement Darstellungx(TPassSeries& series, QImage& bitmap, const TPassInputs& inputs,
+                            const TFormulaEvaluator& evaluate) {
+    return Darstellungx(series, bitmap, inputs, evaluate, SamplingFor(inputs.Formula));
+}
+
+TPassPlacement Darstellungx(TPassSeries& series, QImage& bitmap, const TPassInputs& inputs,
+                            const TFormulaEvaluator& evaluate, TSampling sampling) {
+    TPlotPicture picture;
+    return Rasterised(
+        bitmap, picture,
+        DarstellungxPicture(series, picture, inputs, QtTextMetrics(), evaluate, sampling));
 }

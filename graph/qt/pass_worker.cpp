@@ -7,11 +7,14 @@
 namespace {
 
 // After the picture, so that the table never holds up the plot.
-std::optional<std::vector<TPointRow>> TableRows(const TPassRequest& request,
+std::optional<std::vector<TPointRow>> TableRows(TPassSeries& series, const TPassRequest& request,
                                                 const std::atomic<bool>& cancel) {
     if (request.TableAbscissas.empty()) return std::vector<TPointRow>{};
-    return PointTable(request.Inputs.Formula, request.Inputs.ScaleFactor, request.TableAbscissas,
-                      &cancel);
+    series.Evaluator.WatchCancelFlag(&cancel);
+    auto rows = PointTable(series, request.Inputs.Formula, request.Inputs.ScaleFactor,
+                           request.TableAbscissas);
+    series.Evaluator.WatchCancelFlag(nullptr);
+    return rows;
 }
 
 } // namespace
@@ -52,13 +55,14 @@ std::optional<TPassRequest> TPassWorker::NextRequest() {
 void TPassWorker::Run() {
     while (std::optional<TPassRequest> request = NextRequest()) {
         TPassResult result{.Serial = request->Serial};
-        if (!DarstellungxCancellable(result.Picture, request->Inputs, result.Placement, cancel_,
-                                     QtTextMetrics(), &result.Report))
+        if (!DarstellungxCancellable(series_, result.Picture, request->Inputs, result.Placement,
+                                     cancel_, QtTextMetrics(), &result.Report))
             continue;
         result.Bitmap = PictureImage(result.Picture, request->Scale);
-        std::optional<std::vector<TPointRow>> rows = TableRows(*request, cancel_);
+        std::optional<std::vector<TPointRow>> rows = TableRows(series_, *request, cancel_);
         if (!rows) continue;
         result.TableRows = std::move(*rows);
+        result.State = series_.Evaluator.State;
         finished_(std::move(result));
     }
 }

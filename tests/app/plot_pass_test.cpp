@@ -29,7 +29,8 @@ TPassInputs BuiltInInputs() {
 // The picture one pass paints from `inputs` alone.
 QImage PictureOf(const TPassInputs& inputs) {
     QImage picture(inputs.Width, inputs.Height, QImage::Format_RGB32);
-    Darstellungx(picture, inputs);
+    TPassSeries series;
+    Darstellungx(series, picture, inputs);
     return picture;
 }
 

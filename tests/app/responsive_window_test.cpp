@@ -42,7 +42,8 @@ class ResponsiveWindow : public WindowTest {
     // The picture a pass of the window's present inputs paints, from the present state.
     QImage FreshPicture() const {
         QImage picture(window->P12->size(), QImage::Format_RGB32);
-        Darstellungx(picture, window->PassInputs());
+        TPassSeries series{.Evaluator = window->Evaluator()};
+        Darstellungx(series, picture, window->PassInputs());
         return picture;
     }
 };

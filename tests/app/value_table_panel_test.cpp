@@ -42,7 +42,8 @@ class ValueTablePanel : public WindowTest {
     // The rows as the pass computes them for the abscissas the panel names.
     void ComputeRows() const {
         const TPassInputs inputs = window->PassInputs();
-        const auto rows = PointTable(inputs.Formula, inputs.ScaleFactor,
+        TPassSeries series{.Evaluator = window->Evaluator()};
+        const auto rows = PointTable(series, inputs.Formula, inputs.ScaleFactor,
                                      panel->Abscissas(window->RunState.TrackPos1));
         ASSERT_TRUE(rows);
         panel->ShowRows(*rows);

@@ -138,15 +138,17 @@ const TAnalysisCase Cases[] = {
 };
 
 TEST(CurveAnalysis, FindsBreaksAndMarksWhereTheyAre) {
+    TEvaluator evaluator;
     for (const TAnalysisCase& c : Cases) {
         SCOPED_TRACE(c.formula);
-        ExpectFindings(AnalyseCurve(c.formula, Grid(-2, 2)), c.findings);
+        ExpectFindings(AnalyseCurve(evaluator, c.formula, Grid(-2, 2)), c.findings);
     }
 }
 
 // Moving the function by a fraction of a column moves every finding by as much: nothing
 // depends on where the columns fall.
 TEST(CurveAnalysis, DoesNotDependOnTheSamplingGrid) {
+    TEvaluator evaluator;
     for (const double shift : {0.0037, -0.0111}) {
         for (const TAnalysisCase& c : Cases) {
             std::string shifted;
@@ -158,7 +160,7 @@ TEST(CurveAnalysis, DoesNotDependOnTheSamplingGrid) {
                 }
             }
             SCOPED_TRACE(shifted);
-            ExpectFindings(AnalyseCurve(shifted, Grid(-2, 2)), c.findings, shift);
+            ExpectFindings(AnalyseCurve(evaluator, shifted, Grid(-2, 2)), c.findings, shift);
         }
     }
 }
@@ -166,6 +168,7 @@ TEST(CurveAnalysis, DoesNotDependOnTheSamplingGrid) {
 // Where a special function's kernel changes its formula (J0 and J1 at |x| = 8, the Airy
 // functions at their switch points, GAMMA's recurrence at whole x) the curve has no break.
 TEST(CurveAnalysis, AKernelsChangeOfFormulaIsNoBreak) {
+    TEvaluator evaluator;
     const struct {
         const char* formula;
         double from;
@@ -175,38 +178,41 @@ TEST(CurveAnalysis, AKernelsChangeOfFormulaIsNoBreak) {
                  {"DIGAMMA(X)", 0.5, 9}, {"SN(X)+CN(X)", -9, 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
-        for (const TFinding& f : AnalyseCurve(c.formula, Grid(c.from, c.to)).Findings)
+        for (const TFinding& f : AnalyseCurve(evaluator, c.formula, Grid(c.from, c.to)).Findings)
             EXPECT_TRUE(f.Kind == Inflection || f.Kind == Vertex)
                 << FindingKindName(f.Kind) << " at " << f.X;
     }
 }
 
 TEST(CurveAnalysis, MarksCarryFAndTheCurvatureThere) {
-    const TCurveAnalysis parabola = AnalyseCurve("X^2+1", Grid(-2, 2));
+    TEvaluator evaluator;
+    const TCurveAnalysis parabola = AnalyseCurve(evaluator, "X^2+1", Grid(-2, 2));
     ASSERT_EQ(parabola.Findings.size(), 1u);
     EXPECT_DOUBLE_EQ(parabola.Findings[0].F, 1);
     EXPECT_DOUBLE_EQ(parabola.Findings[0].Kappa, 2);
-    const TCurveAnalysis sine = AnalyseCurve("SIN(X)", Grid(1, 2));
+    const TCurveAnalysis sine = AnalyseCurve(evaluator, "SIN(X)", Grid(1, 2));
     ASSERT_EQ(sine.Findings.size(), 1u);
     EXPECT_NEAR(sine.Findings[0].X, Pi / 2, 1e-10);
     EXPECT_NEAR(sine.Findings[0].Kappa, -1, 1e-12);
 }
 
 TEST(CurveAnalysis, DeclinesRandomNumbersAndLeavesTheStateAsItFoundIt) {
-    EXPECT_TRUE(AnalyseCurve("X+MCARLO(0)", Grid(-1, 1)).Declined);
-    ResetEvaluatorState();
-    EvaluateFormula("X;7", 0);
-    EvaluatorState.EvalStatus = esStep;
-    const TEvaluatorState before = SnapshotEvaluatorState();
-    AnalyseCurve("LOG(X;2)+P+MCARLO(0)", Grid(-1, 1));
-    AnalyseCurve("LOG(X;2)+INT(X)", Grid(-1, 1));
-    AnalysePoint("LOG(X;3)", 1);
-    EXPECT_EQ(SnapshotEvaluatorState(), before);
+    TEvaluator evaluator;
+    EXPECT_TRUE(AnalyseCurve(evaluator, "X+MCARLO(0)", Grid(-1, 1)).Declined);
+    evaluator.State = {};
+    evaluator.EvaluateFormula("X;7", 0);
+    evaluator.State.EvalStatus = esStep;
+    const TEvaluatorState before = evaluator.State;
+    AnalyseCurve(evaluator, "LOG(X;2)+P+MCARLO(0)", Grid(-1, 1));
+    AnalyseCurve(evaluator, "LOG(X;2)+INT(X)", Grid(-1, 1));
+    AnalysePoint(evaluator, "LOG(X;3)", 1);
+    EXPECT_EQ(evaluator.State, before);
 }
 
 // The parameter set by ';' is the one the formula reads, wherever the analysis evaluates it.
 TEST(CurveAnalysis, ReadsPAsEveryEvaluationSetsIt) {
-    const TCurveAnalysis log = AnalyseCurve("LOG(X;2)", Grid(-1, 2));
+    TEvaluator evaluator;
+    const TCurveAnalysis log = AnalyseCurve(evaluator, "LOG(X;2)", Grid(-1, 2));
     ASSERT_FALSE(log.Findings.empty());
     EXPECT_EQ(log.Findings[0].Kind, UndefinedTo);
     EXPECT_NEAR(log.Findings[0].X, 0, 1e-12);
@@ -215,17 +221,18 @@ TEST(CurveAnalysis, ReadsPAsEveryEvaluationSetsIt) {
 // Lines written through a quotient, a root or an inverse pair: f'' and f''' are rounding noise
 // there, and noise has no sign. Beside them, curvature too small or too large to be noise.
 TEST(CurveAnalysis, ALineInDisguiseHasNoMarks) {
+    TEvaluator evaluator;
     const char* lines[] = {"(X^2-1)/(X-1)",   "X^2/X",           "(2*X^2+X)/X", "X*(X+1)/(X+1)",
                            "(X^3+X)/(X^2+1)", "1/(1/X)",         "LN(EXP(X))",  "SQRT(X)^2",
                            "SQRT(X^2+2*X+1)", "(X^2-4)/(X+2)+1", "EXP(LN(X))",  "(X-1)^2/(X-1)"};
     for (const char* formula : lines) {
         SCOPED_TRACE(formula);
-        const TCurveAnalysis analysis = AnalyseCurve(formula, Grid(-7.72, 8.78));
+        const TCurveAnalysis analysis = AnalyseCurve(evaluator, formula, Grid(-7.72, 8.78));
         for (const TFinding& f : analysis.Findings)
             EXPECT_TRUE(f.Kind != Inflection && f.Kind != Vertex) << Describe(analysis);
     }
-    ExpectFindings(AnalyseCurve("0.000000001*X^3", Grid(-2, 2)), {{Inflection, 0}});
-    ExpectFindings(AnalyseCurve("1000000*X^2", Grid(-2, 2)), {{Vertex, 0}});
+    ExpectFindings(AnalyseCurve(evaluator, "0.000000001*X^3", Grid(-2, 2)), {{Inflection, 0}});
+    ExpectFindings(AnalyseCurve(evaluator, "1000000*X^2", Grid(-2, 2)), {{Vertex, 0}});
 }
 
 // The textbook's cases: removable gaps between columns and on them, cusps, vertical tangents,
@@ -246,15 +253,17 @@ const TAnalysisCase TextbookCases[] = {
 };
 
 TEST(CurveAnalysis, FindsTheTextbooksGapsCuspsAndVerticalTangents) {
+    TEvaluator evaluator;
     for (const TAnalysisCase& c : TextbookCases) {
         SCOPED_TRACE(c.formula);
-        ExpectFindings(AnalyseCurve(c.formula, Grid(-2, 2)), c.findings);
+        ExpectFindings(AnalyseCurve(evaluator, c.formula, Grid(-2, 2)), c.findings);
     }
 }
 
 // |SIN(X)| has its corners at every multiple of pi, on either side of 0 alike.
 TEST(CurveAnalysis, FindsEveryCornerOfAPeriodicFunction) {
-    const TCurveAnalysis analysis = AnalyseCurve("ABS(SIN(X))", Grid(-7.72, 8.78));
+    TEvaluator evaluator;
+    const TCurveAnalysis analysis = AnalyseCurve(evaluator, "ABS(SIN(X))", Grid(-7.72, 8.78));
     std::vector<double> corners;
     for (const TFinding& f : analysis.Findings) {
         if (f.Kind == Kink) corners.push_back(f.X);
@@ -271,10 +280,11 @@ TEST(CurveAnalysis, FindsEveryCornerOfAPeriodicFunction) {
 // A removable gap carries f's limit there, where the plot draws its hollow circle; a sliver
 // that the language's limits leave, narrower than the sides are looked at, has none.
 TEST(CurveAnalysis, ARemovableGapCarriesTheLimit) {
-    const TCurveAnalysis analysis = AnalyseCurve("(X^2-1)/(X-1)", Grid(-2, 2));
+    TEvaluator evaluator;
+    const TCurveAnalysis analysis = AnalyseCurve(evaluator, "(X^2-1)/(X-1)", Grid(-2, 2));
     ASSERT_EQ(analysis.Findings.size(), 2u) << Describe(analysis);
     EXPECT_NEAR(analysis.Findings[0].F, 2, 1e-9);
-    for (const TFinding& f : AnalyseCurve("ABS(X^2-1)^(2/3)", Grid(-2, 2)).Findings) {
+    for (const TFinding& f : AnalyseCurve(evaluator, "ABS(X^2-1)^(2/3)", Grid(-2, 2)).Findings) {
         if (f.Kind == UndefinedFrom || f.Kind == UndefinedTo) {
             EXPECT_TRUE(std::isnan(f.F)) << f.X;
         }
@@ -283,6 +293,7 @@ TEST(CurveAnalysis, ARemovableGapCarriesTheLimit) {
 
 // What --analyse reports as a break, --at must find at the same point: one classification.
 TEST(CurveAnalysis, ThePointAnalysisAgreesOnEveryBreak) {
+    TEvaluator evaluator;
     const auto pointKind = [](const std::vector<TFinding>& findings, std::size_t i) {
         const TFinding& f = findings[i];
         const bool gap = (i + 1 < findings.size() && findings[i + 1].X == f.X) ||
@@ -304,7 +315,8 @@ TEST(CurveAnalysis, ThePointAnalysisAgreesOnEveryBreak) {
     for (const TAnalysisCase& c : TextbookCases)
         formulas.push_back(c.formula);
     for (const char* formula : formulas) {
-        const std::vector<TFinding> findings = AnalyseCurve(formula, Grid(-2, 2)).Findings;
+        const std::vector<TFinding> findings =
+            AnalyseCurve(evaluator, formula, Grid(-2, 2)).Findings;
         for (std::size_t i = 0; i < findings.size(); ++i) {
             if (findings[i].Kind == Inflection || findings[i].Kind == Vertex) continue;
             SCOPED_TRACE(std::string(formula) + ": " +
@@ -312,7 +324,7 @@ TEST(CurveAnalysis, ThePointAnalysisAgreesOnEveryBreak) {
                          std::to_string(findings[i].X));
             const std::vector<TPointKind> agreeing = pointKind(findings, i);
             EXPECT_NE(std::find(agreeing.begin(), agreeing.end(),
-                                AnalysePoint(formula, findings[i].X).Kind),
+                                AnalysePoint(evaluator, formula, findings[i].X).Kind),
                       agreeing.end());
         }
     }
@@ -327,6 +339,7 @@ struct TPointCase {
 };
 
 TEST(PointAnalysis, ReadsTheExactCurvatureOrSaysWhyThereIsNone) {
+    TEvaluator evaluator;
     const TPointCase cases[] = {
         {"X*SIN(X+1)", 0, TPointKind::Smooth,
          2 * std::cos(1.0) / std::pow(1 + std::pow(std::sin(1.0), 2), 1.5), false},
@@ -364,7 +377,7 @@ TEST(PointAnalysis, ReadsTheExactCurvatureOrSaysWhyThereIsNone) {
     };
     for (const TPointCase& c : cases) {
         SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(c.x));
-        const TPointAnalysis point = AnalysePoint(c.formula, c.x);
+        const TPointAnalysis point = AnalysePoint(evaluator, c.formula, c.x);
         EXPECT_EQ(point.Kind, c.kind);
         if (c.kind != TPointKind::Smooth) continue;
         EXPECT_NEAR(point.Kappa, c.kappa, 1e-12 * (1 + std::fabs(c.kappa)));
@@ -373,17 +386,18 @@ TEST(PointAnalysis, ReadsTheExactCurvatureOrSaysWhyThereIsNone) {
 }
 
 TEST(PointAnalysis, TheCircleLiesOnTheConcaveSide) {
+    TEvaluator evaluator;
     // SIN(X) just short of pi bends down, EXP(-X^2) at 0.7 just short of its inflection too.
     for (const auto& [formula, x] : {std::pair{"SIN(X)", 3.14}, std::pair{"EHOCH(0-X^2)", 0.7}}) {
         SCOPED_TRACE(formula);
-        const TPointAnalysis point = AnalysePoint(formula, x);
+        const TPointAnalysis point = AnalysePoint(evaluator, formula, x);
         ASSERT_EQ(point.Kind, TPointKind::Smooth);
         ASSERT_LT(point.Kappa, 0);
         const TOsculatingCircle circle = OsculatingCircleAt(x, point.Jet, point.Kappa);
         EXPECT_LT(circle.CentreY, point.Jet.F);
         EXPECT_NEAR(circle.Radius, 1 / std::fabs(point.Kappa), 1e-9 * circle.Radius);
     }
-    const TPointAnalysis parabola = AnalysePoint("X^2", 0);
+    const TPointAnalysis parabola = AnalysePoint(evaluator, "X^2", 0);
     const TOsculatingCircle circle = OsculatingCircleAt(0, parabola.Jet, parabola.Kappa);
     EXPECT_DOUBLE_EQ(circle.Radius, 0.5);
     EXPECT_DOUBLE_EQ(circle.CentreX, 0);

@@ -179,6 +179,7 @@ TEST(DiagnoseFormula, SaysWhereTheTextAfterAMinusBeforeAPowerIsCut) {
 }
 
 TEST(DiagnoseFormula, FindsNothingWhereTheEvaluatorReadsWhatIsWritten) {
+    TEvaluator evaluator;
     const std::string sound[] = {"X*SIN(X+1)",
                                  "-X^2",
                                  "EXP(-X^2)",
@@ -228,9 +229,9 @@ TEST(DiagnoseFormula, FindsNothingWhereTheEvaluatorReadsWhatIsWritten) {
     for (const auto& formula : sound) {
         SCOPED_TRACE(formula);
         EXPECT_FALSE(DiagnoseFormula(formula).has_value());
-        ResetEvaluatorState();
-        EvaluateFormula(formula, 1.5);
-        EXPECT_NE(EvaluatorState.EvalStatus, esSyntax);
+        evaluator.State = {};
+        evaluator.EvaluateFormula(formula, 1.5);
+        EXPECT_NE(evaluator.State.EvalStatus, esSyntax);
     }
 }
 
@@ -249,29 +250,30 @@ std::string RandomFormula(std::uint32_t& state) {
 }
 
 TEST(DiagnoseFormula, FindsAFaultWhereverTheEvaluatorReadsOne) {
+    TEvaluator evaluator;
     std::uint32_t state = 2718;
     for (int i = 0; i < 50000; ++i) {
         const auto formula = RandomFormula(state);
-        ResetEvaluatorState();
-        EvaluateFormula(formula, 1.5);
-        if (EvaluatorState.EvalStatus == esSyntax) {
+        evaluator.State = {};
+        evaluator.EvaluateFormula(formula, 1.5);
+        if (evaluator.State.EvalStatus == esSyntax) {
             EXPECT_TRUE(DiagnoseFormula(formula).has_value()) << '"' << formula << '"';
         }
     }
 }
 
 TEST(DiagnoseFormula, LeavesTheEvaluatorsStateAlone) {
-    ResetEvaluatorState();
-    EvaluatorState.AuxFormulas[0] = "X^2";
-    EvaluateFormula("MCARLO(9)+LN(0-1);7", 1);
-    const TEvaluatorState before = SnapshotEvaluatorState();
+    TEvaluator evaluator;
+    evaluator.State.AuxFormulas[0] = "X^2";
+    evaluator.EvaluateFormula("MCARLO(9)+LN(0-1);7", 1);
+    const TEvaluatorState before = evaluator.State;
     for (const char* formula : {"MCARLO(X);3", "F1(X);P", "LN(0-1)", "SINN(X)", "2X", "",
                                 "TANH(2*25;3)", "COTH(1/0)", "TANH(2^0,5-(-2)^0,5)", "10^11"}) {
         DiagnoseFormula(formula);
     }
-    EXPECT_TRUE(EvaluatorState == before);
-    EXPECT_EQ(EvaluatorState.EvalStatus, esDomain);
-    EXPECT_EQ(EvaluatorState.ParamP, 7);
+    EXPECT_TRUE(evaluator.State == before);
+    EXPECT_EQ(evaluator.State.EvalStatus, esDomain);
+    EXPECT_EQ(evaluator.State.ParamP, 7);
 }
 
 TEST(ArgumentRangeNote, NamesTheFirstKeywordWhoseArgumentMayLeaveItsRange) {
@@ -333,15 +335,16 @@ std::string RandomKeywordFormula(std::uint32_t& state) {
 // A formula without diagnosis or note has a value wherever its reading does, and one with a
 // keyword that never has a value has none anywhere.
 TEST(DiagnoseFormula, SaysWhereAKeywordLeavesTheFormulaWithoutValue) {
+    TEvaluator evaluator;
     std::uint32_t state = 1618;
     for (int i = 0; i < 20000; ++i) {
         const auto formula = RandomKeywordFormula(state);
         const auto diagnosis = DiagnoseFormula(formula);
         const bool noted = ArgumentRangeNote(formula).has_value();
         for (const double x : {-40.0, -1.5, 0.0, 0.5, 2.5, 49.99}) {
-            ResetEvaluatorState();
-            EvaluateFormula(formula, x);
-            const TEvalStatus status = EvaluatorState.EvalStatus;
+            evaluator.State = {};
+            evaluator.EvaluateFormula(formula, x);
+            const TEvalStatus status = evaluator.State.EvalStatus;
             if (!diagnosis && !noted) {
                 EXPECT_NE(status, esSyntax) << '"' << formula << "\" at x = " << x;
             }

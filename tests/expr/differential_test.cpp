@@ -1,6 +1,6 @@
 // The compiled evaluator and its jet form against the literal one: generated formulas over
 // the whole language, its quirks and its malformed texts, evaluated in sequences that carry
-// the module state over, must give the same bits and leave the same state.
+// the evaluator's state over, must give the same bits and leave the same state.
 #include "expr/fktint.h"
 #include "expr/jet.h"
 #include "language_formulas.h"
@@ -22,16 +22,27 @@ struct TOutcome {
     bool operator==(const TOutcome&) const = default;
 };
 
-TOutcome Evaluate(double (*evaluator)(std::string_view, double), const std::string& formula,
-                  double x) {
-    const double value = evaluator(formula, x);
-    return {std::bit_cast<std::uint64_t>(value), SnapshotEvaluatorState()};
+// One way to evaluate a formula on an evaluator.
+using TEvaluation = double (*)(TEvaluator&, std::string_view, double);
+
+double Literal(TEvaluator& evaluator, std::string_view formula, double x) {
+    return evaluator.EvaluateFormulaLiteral(formula, x);
 }
 
-double JetValue(std::string_view formula, double x) {
-    const TJetEvaluation jet = EvaluateFormulaJet(formula, x);
-    EXPECT_EQ(jet.Status, EvaluatorState.EvalStatus);
+double Compiled(TEvaluator& evaluator, std::string_view formula, double x) {
+    return evaluator.EvaluateFormula(formula, x);
+}
+
+double JetValue(TEvaluator& evaluator, std::string_view formula, double x) {
+    const TJetEvaluation jet = EvaluateFormulaJet(evaluator, formula, x);
+    EXPECT_EQ(jet.Status, evaluator.State.EvalStatus);
     return jet.Jet.F;
+}
+
+TOutcome Evaluate(TEvaluator& evaluator, TEvaluation evaluation, const std::string& formula,
+                  double x) {
+    const double value = evaluation(evaluator, formula, x);
+    return {std::bit_cast<std::uint64_t>(value), evaluator.State};
 }
 
 void ExpectSame(const TOutcome& literal, const TOutcome& other, const char* name,
@@ -45,25 +56,26 @@ void ExpectSame(const TOutcome& literal, const TOutcome& other, const char* name
 
 // Runs the literal evaluator, then the jet form and the compiled one from the same state, and
 // compares what each gives and leaves; the state then carries on into the next evaluation.
-void ExpectSameOutcome(const std::string& formula, double x) {
-    const TEvaluatorState before = SnapshotEvaluatorState();
-    const TOutcome literal = Evaluate(EvaluateFormulaLiteral, formula, x);
-    RestoreEvaluatorState(before);
-    ExpectSame(literal, Evaluate(JetValue, formula, x), "jet", formula, x);
-    RestoreEvaluatorState(before);
-    ExpectSame(literal, Evaluate(EvaluateFormula, formula, x), "compiled", formula, x);
+void ExpectSameOutcome(TEvaluator& evaluator, const std::string& formula, double x) {
+    const TEvaluatorState before = evaluator.State;
+    const TOutcome literal = Evaluate(evaluator, Literal, formula, x);
+    evaluator.State = before;
+    ExpectSame(literal, Evaluate(evaluator, JetValue, formula, x), "jet", formula, x);
+    evaluator.State = before;
+    ExpectSame(literal, Evaluate(evaluator, Compiled, formula, x), "compiled", formula, x);
 }
 
 TEST(Differential, GeneratedFormulasGiveTheSameBitsAndState) {
+    TEvaluator evaluator;
     TFormulaGenerator generator(20261216);
     std::vector<std::string> recent;
     for (int sequence = 0; sequence < 300; ++sequence) {
-        ResetEvaluatorState();
-        EvaluatorState.ParamP = generator.Pick(3) - 1 + generator.Pick(4) * 0.25;
-        EvaluatorState.ParamQ = generator.Pick(5) * 0.25;
-        EvaluatorState.ParamR = generator.Pick(3) == 0 ? NaN : 2.5;
-        EvaluatorState.RandomState = static_cast<std::uint32_t>(generator.Pick(1 << 30));
-        for (auto& aux : EvaluatorState.AuxFormulas)
+        evaluator.State = {};
+        evaluator.State.ParamP = generator.Pick(3) - 1 + generator.Pick(4) * 0.25;
+        evaluator.State.ParamQ = generator.Pick(5) * 0.25;
+        evaluator.State.ParamR = generator.Pick(3) == 0 ? NaN : 2.5;
+        evaluator.State.RandomState = static_cast<std::uint32_t>(generator.Pick(1 << 30));
+        for (auto& aux : evaluator.State.AuxFormulas)
             aux = generator.Pick(3) == 0 ? "" : generator.Formula();
         for (int step = 0; step < 40; ++step) {
             // Repeated texts run from the cache; new ones replace older entries.
@@ -73,9 +85,9 @@ TEST(Differential, GeneratedFormulasGiveTheSameBitsAndState) {
                                               : generator.Formula();
             if (!again) recent.push_back(formula);
             if (recent.size() > 24) recent.erase(recent.begin());
-            if (generator.Pick(20) == 0) EvaluatorState.AuxFormulas[generator.Pick(5)] = formula;
+            if (generator.Pick(20) == 0) evaluator.State.AuxFormulas[generator.Pick(5)] = formula;
             for (int i = 0; i < 3; ++i) {
-                ExpectSameOutcome(formula, Abscissas[generator.Pick(Abscissas.size())]);
+                ExpectSameOutcome(evaluator, formula, Abscissas[generator.Pick(Abscissas.size())]);
                 if (HasFailure()) return;
             }
         }
@@ -84,11 +96,11 @@ TEST(Differential, GeneratedFormulasGiveTheSameBitsAndState) {
 
 // Texts that exercise one rule each, at every abscissa.
 TEST(Differential, QuirksGiveTheSameBitsAndState) {
-    ResetEvaluatorState();
-    EvaluatorState.AuxFormulas = {"X^2", "F1(X)+1", "F3(X)", "MCARLO(X);X", "F5(X)"};
+    TEvaluator evaluator;
+    evaluator.State.AuxFormulas = {"X^2", "F1(X)+1", "F3(X)", "MCARLO(X);X", "F5(X)"};
     for (const auto& formula : QuirkFormulas()) {
         for (const double x : Abscissas) {
-            ExpectSameOutcome(formula, x);
+            ExpectSameOutcome(evaluator, formula, x);
             if (HasFailure()) return;
         }
     }

@@ -152,6 +152,7 @@ struct Synonyms {
 };
 
 TEST(FunctionApplication, SynonymsBehaveAlike) {
+    TEvaluator evaluator;
     const Synonyms pairs[] = {{"SQRT", "WURZEL"},
                               {"EXP", "EHOCH"},
                               {"SGN", "VORZEICHEN"},
@@ -161,18 +162,19 @@ TEST(FunctionApplication, SynonymsBehaveAlike) {
         EXPECT_NE(FunctionCode(first), FunctionCode(second));
         for (const double x : {-8.0, 0.0, 0.3, 27.0}) {
             SCOPED_TRACE(testing::Message() << first << " / " << second << " at " << x);
-            ResetEvaluatorState();
-            const double a = EvaluateFormula(std::string(first) + "(X)", x);
-            const auto statusA = EvaluatorState.EvalStatus;
-            const double b = EvaluateFormula(std::string(second) + "(X)", x);
+            evaluator.State = {};
+            const double a = evaluator.EvaluateFormula(std::string(first) + "(X)", x);
+            const auto statusA = evaluator.State.EvalStatus;
+            const double b = evaluator.EvaluateFormula(std::string(second) + "(X)", x);
             EXPECT_EQ(a, b);
-            EXPECT_EQ(statusA, EvaluatorState.EvalStatus);
+            EXPECT_EQ(statusA, evaluator.State.EvalStatus);
         }
     }
 }
 
 // The special keywords get their evaluated argument; their values are tested with them.
 TEST(FunctionApplication, HandsSpecialKeywordsTheirEvaluatedArgument) {
+    TEvaluator evaluator;
     const char* names[] = {"GAMMA",   "BETA",     "GAUSS",  "GSUMME",  "SI",     "CI",
                            "EI",      "EULERPHI", "MCARLO", "GAMMALN", "BESSJ0", "BESSJ1",
                            "DIGAMMA", "AI",       "BI",     "SN",      "CN",     "DN",
@@ -180,12 +182,12 @@ TEST(FunctionApplication, HandsSpecialKeywordsTheirEvaluatedArgument) {
     for (const char* name : names) {
         for (const double x : {0.5, 2.0}) {
             SCOPED_TRACE(testing::Message() << name << " at " << x);
-            ResetEvaluatorState();
-            const double viaFormula = EvaluateFormula(std::string(name) + "(X;7)", x);
-            EXPECT_EQ(EvaluatorState.ParamP, 7);
-            ResetEvaluatorState();
-            EvaluatorState.ParamP = 7;
-            const double direct = ApplySpecialKeyword(FunctionCode(name), x);
+            evaluator.State = {};
+            const double viaFormula = evaluator.EvaluateFormula(std::string(name) + "(X;7)", x);
+            EXPECT_EQ(evaluator.State.ParamP, 7);
+            evaluator.State = {};
+            evaluator.State.ParamP = 7;
+            const double direct = ApplySpecialKeyword(FunctionCode(name), x, evaluator);
             EXPECT_EQ(std::bit_cast<std::uint64_t>(viaFormula),
                       std::bit_cast<std::uint64_t>(direct));
         }

@@ -21,7 +21,6 @@ struct ToolRun {
 
 int RunToolOn(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err) {
-    ResetEvaluatorState();
     return RunEvalTool(args, in, out, err);
 }
 

@@ -117,16 +117,17 @@ double StepwisePower(double base, int exponent, bool& stopped) {
 }
 
 TEST(RaisePower, MatchesRepeatedMultiplication) {
+    TEvaluator evaluator;
     const double bases[] = {-3, -1.5, -1.0001, -0.7, 0.3, 1.0001, 1.5, 2, 3, 9.9, -99999, 100000};
     for (const double base : bases) {
         for (int exponent = 5; exponent <= 400; exponent += 7) {
             SCOPED_TRACE(testing::Message() << base << "^" << exponent);
             bool stopped = false;
             const double expected = StepwisePower(base, exponent, stopped);
-            EvaluatorState.EvalStatus = esOk;
-            const double value = RaisePower(base, exponent, 16);
+            evaluator.State.EvalStatus = esOk;
+            const double value = RaisePower(base, exponent, 16, evaluator);
             EXPECT_NEAR(value, expected, std::fabs(expected) * 1e-15);
-            EXPECT_EQ(EvaluatorState.EvalStatus, stopped ? esRange : esOk);
+            EXPECT_EQ(evaluator.State.EvalStatus, stopped ? esRange : esOk);
         }
     }
 }
@@ -143,34 +144,40 @@ INSTANTIATE_TEST_SUITE_P(DoubleRounding, OperatorCases,
 // A step of the evaluator and the arithmetic it stands for, to be run in either precision.
 struct WideStep {
     const char* name;
-    double (*step)(double, double);
+    double (*step)(double, double, TEvaluator&);
     long double (*wide)(long double, long double);
     double (*plain)(double, double);
 };
 
 template <typename Arithmetic>
-WideStep StepOf(const char* name, double (*step)(double, double), Arithmetic arithmetic) {
+WideStep StepOf(const char* name, double (*step)(double, double, TEvaluator&),
+                Arithmetic arithmetic) {
     return {name, step, arithmetic, arithmetic};
 }
 
-const WideStep Add = StepOf("+", Sum, [](auto l, auto r) { return l + r; });
-const WideStep Subtract = StepOf("-", Difference, [](auto l, auto r) { return l - r; });
+const WideStep Add = StepOf(
+    "+", [](double l, double r, TEvaluator&) { return Sum(l, r); },
+    [](auto l, auto r) { return l + r; });
+const WideStep Subtract = StepOf(
+    "-", [](double l, double r, TEvaluator&) { return Difference(l, r); },
+    [](auto l, auto r) { return l - r; });
 const WideStep Multiply = StepOf("*", Product, [](auto l, auto r) { return l * r; });
 const WideStep Divide = StepOf("/", Quotient, [](auto l, auto r) { return l / r; });
 const WideStep Square = StepOf(
-    "^2", [](double b, double) { return PowerBySmallWhole(b, 2); },
+    "^2", [](double b, double, TEvaluator& e) { return PowerBySmallWhole(b, 2, e); },
     [](auto b, auto) { return b * b; });
 const WideStep Cube = StepOf(
-    "^3", [](double b, double) { return PowerBySmallWhole(b, 3); },
+    "^3", [](double b, double, TEvaluator& e) { return PowerBySmallWhole(b, 3, e); },
     [](auto b, auto) { return b * b * b; });
 const WideStep FourthPower = StepOf(
-    "^4", [](double b, double) { return PowerBySmallWhole(b, 4); },
+    "^4", [](double b, double, TEvaluator& e) { return PowerBySmallWhole(b, 4, e); },
     [](auto b, auto) { return (b * b) * (b * b); });
 
 // Exact results of 65 bits, where plain double arithmetic rounds differently: sums of operands
 // 11 or 12 binades apart, products with a 12-bit factor. One bit less, and the exact result
 // fits long double.
 TEST(Operators, ResultsOfSixtyFiveBitsRoundTwice) {
+    TEvaluator evaluator;
     struct TCase {
         const WideStep& s;
         double left;
@@ -190,7 +197,7 @@ TEST(Operators, ResultsOfSixtyFiveBitsRoundTwice) {
                      << std::hexfloat << c.left << " " << c.s.name << " " << c.right);
         const auto exact = static_cast<double>(c.s.wide(c.left, c.right));
         ASSERT_NE(c.s.plain(c.left, c.right), exact);
-        EXPECT_EQ(c.s.step(c.left, c.right), exact);
+        EXPECT_EQ(c.s.step(c.left, c.right, evaluator), exact);
     }
 }
 
@@ -216,6 +223,7 @@ std::pair<double, double> RandomOperands(std::mt19937_64& random, TRightOperand 
 
 // Bit for bit the long double result, also where the plain double one differs.
 TEST(Operators, RoundEachStepThroughLongDouble) {
+    TEvaluator evaluator;
     const WideStep steps[] = {Add, Subtract, Multiply, Divide, Square, Cube, FourthPower};
     std::mt19937_64 random(20261216);
     for (const WideStep& s : steps) {
@@ -224,8 +232,8 @@ TEST(Operators, RoundEachStepThroughLongDouble) {
         for (int i = 0; i < 200000; ++i) {
             const auto [left, right] = RandomOperands(random, static_cast<TRightOperand>(i % 3));
             if (right == 0) continue; // a quotient's own failure, tested above
-            EvaluatorState.EvalStatus = esOk;
-            const double value = s.step(left, right);
+            evaluator.State.EvalStatus = esOk;
+            const double value = s.step(left, right, evaluator);
             const double expected = static_cast<double>(s.wide(left, right));
             ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
                 << std::hexfloat << left << " " << right;
@@ -242,11 +250,11 @@ TEST(Status, SignClearsAnEarlierFailureForLaterPowers) {
 }
 
 TEST(Status, EmptyFormulaKeepsTheModuleState) {
-    ResetEvaluatorState();
-    EvaluateFormula("5;7", 0);
-    EXPECT_EQ(EvaluateFormula("", 3), 0);
-    EXPECT_EQ(EvaluatorState.EvalStatus, esSyntax);
-    EXPECT_EQ(EvaluatorState.ParamP, 7);
+    TEvaluator evaluator;
+    evaluator.EvaluateFormula("5;7", 0);
+    EXPECT_EQ(evaluator.EvaluateFormula("", 3), 0);
+    EXPECT_EQ(evaluator.State.EvalStatus, esSyntax);
+    EXPECT_EQ(evaluator.State.ParamP, 7);
 }
 
 TEST(Status, NoLowerBoundAndNaNPassesThrough) {
@@ -257,14 +265,15 @@ TEST(Status, NoLowerBoundAndNaNPassesThrough) {
 // Compiled forms are kept per text: a text that differs from the one before in a single byte,
 // wherever it lies, is a formula of its own.
 TEST(Cache, TellsApartTextsThatDifferInOneByte) {
+    TEvaluator evaluator;
     for (std::size_t length = 1; length <= 40; ++length) {
         const std::string zeros(length, '0');
         for (std::size_t i = 0; i < length; ++i) {
             std::string one = zeros;
             one[i] = '1';
             SCOPED_TRACE(one);
-            EXPECT_EQ(EvaluateFormula(zeros, 0), 0);
-            EXPECT_EQ(EvaluateFormula(one, 0), EvaluateFormulaLiteral(one, 0));
+            EXPECT_EQ(evaluator.EvaluateFormula(zeros, 0), 0);
+            EXPECT_EQ(evaluator.EvaluateFormula(one, 0), evaluator.EvaluateFormulaLiteral(one, 0));
         }
     }
 }

@@ -20,10 +20,10 @@ inline void PrintTo(const FormulaCase& c, std::ostream* os) {
     *os << '"' << c.formula.substr(0, 60) << "\" at x = " << c.x;
 }
 
-// Evaluates in a fresh module state and compares value and status.
+// Evaluates in a fresh evaluator and compares value and status.
 inline void ExpectFormula(const FormulaCase& c) {
-    ResetEvaluatorState();
-    const double value = EvaluateFormula(c.formula, c.x);
+    TEvaluator evaluator;
+    const double value = evaluator.EvaluateFormula(c.formula, c.x);
     if (std::isnan(c.expected)) {
         EXPECT_TRUE(std::isnan(value)) << value;
     } else if (c.tolerance == 0) {
@@ -31,7 +31,7 @@ inline void ExpectFormula(const FormulaCase& c) {
     } else {
         EXPECT_NEAR(value, c.expected, c.tolerance);
     }
-    EXPECT_EQ(EvaluatorState.EvalStatus, c.status);
+    EXPECT_EQ(evaluator.State.EvalStatus, c.status);
 }
 
 class FormulaTable : public testing::TestWithParam<FormulaCase> {};

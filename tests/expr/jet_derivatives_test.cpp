@@ -43,10 +43,11 @@ void ExpectDerivatives(const TJet& jet, const TDerivatives& want) {
 class JetDerivatives : public testing::TestWithParam<TDerivativeCase> {};
 
 TEST_P(JetDerivatives, MatchTheExactDerivatives) {
+    TEvaluator evaluator;
     const TDerivativeCase& c = GetParam();
-    ResetEvaluatorState();
-    EvaluatorState.AuxFormulas = {"SIN(X)", "F1(X)*X", "", "", ""};
-    const TJetEvaluation jet = EvaluateFormulaJet(c.formula, c.x);
+    evaluator.State = {};
+    evaluator.State.AuxFormulas = {"SIN(X)", "F1(X)*X", "", "", ""};
+    const TJetEvaluation jet = EvaluateFormulaJet(evaluator, c.formula, c.x);
     ASSERT_TRUE(jet.Status == esOk || jet.Status == esStep) << jet.Status;
     ExpectDerivatives(jet.Jet, c.exact(c.x));
 }
@@ -340,9 +341,10 @@ class TCompositionGenerator {
 
 // The three derivatives by central differences of EvaluateFormula with step h.
 TDerivatives Differences(const std::string& formula, double x, double h) {
+    TEvaluator evaluator;
     std::array<double, 9> f{};
     for (int i = 0; i < 9; ++i)
-        f[static_cast<std::size_t>(i)] = EvaluateFormula(formula, x + (i - 4) * h);
+        f[static_cast<std::size_t>(i)] = evaluator.EvaluateFormula(formula, x + (i - 4) * h);
     TDerivatives d{};
     for (std::size_t k = 0; k < 3; ++k) {
         for (std::size_t i = 0; i < 9; ++i)
@@ -356,15 +358,15 @@ TDerivatives Differences(const std::string& formula, double x, double h) {
 // the stencils' truncation error is about 1e-14 of the ninth derivative, and rounding adds
 // about 1e-16 / h^3 = 1e-10 of f; 1e-6 of the largest derivative leaves room for both.
 TEST(JetDerivatives, GeneratedCompositionsMatchCentralDifferences) {
-    ResetEvaluatorState();
+    TEvaluator evaluator;
     TCompositionGenerator generator(20240611);
     constexpr double h = 0.01;
     for (int i = 0; i < 300; ++i) {
         const std::string formula = generator.Formula(1 + i % 3);
         const double x = generator.Abscissa();
-        const TJetEvaluation left = EvaluateFormulaJet(formula, x - 4 * h);
-        const TJetEvaluation jet = EvaluateFormulaJet(formula, x);
-        const TJetEvaluation right = EvaluateFormulaJet(formula, x + 4 * h);
+        const TJetEvaluation left = EvaluateFormulaJet(evaluator, formula, x - 4 * h);
+        const TJetEvaluation jet = EvaluateFormulaJet(evaluator, formula, x);
+        const TJetEvaluation right = EvaluateFormulaJet(evaluator, formula, x + 4 * h);
         ASSERT_EQ(jet.Status, esOk) << formula;
         ASSERT_EQ(left.Piece, jet.Piece) << formula;
         ASSERT_EQ(right.Piece, jet.Piece) << formula;

@@ -148,13 +148,13 @@ class TTreeGenerator {
 // Operators and elementary keywords composed at random: the jet's derivatives agree with the
 // closed forms to 1e-9 of the largest of f, f', f'' and f'''.
 TEST(JetDerivatives, GeneratedFormulasMatchTheirClosedForms) {
-    ResetEvaluatorState();
+    TEvaluator evaluator;
     TTreeGenerator generator(20261217);
     for (int i = 0; i < 2000; ++i) {
         const TTree tree = generator.Tree(1 + i % 4);
         const std::string formula = tree->Text();
         const double x = generator.Abscissa();
-        const TJetEvaluation jet = EvaluateFormulaJet(formula, x);
+        const TJetEvaluation jet = EvaluateFormulaJet(evaluator, formula, x);
         ASSERT_EQ(jet.Status, esOk) << formula;
         const TTerms want = tree->At(x);
         Real largest = 0;

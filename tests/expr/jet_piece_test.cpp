@@ -22,8 +22,8 @@ void PrintTo(const TPieceCase& c, std::ostream* os) {
 }
 
 std::uint64_t PieceAt(const std::string& formula, double x) {
-    ResetEvaluatorState();
-    return EvaluateFormulaJet(formula, x).Piece;
+    TEvaluator evaluator;
+    return EvaluateFormulaJet(evaluator, formula, x).Piece;
 }
 
 class JetPieces : public testing::TestWithParam<TPieceCase> {};
@@ -70,41 +70,41 @@ INSTANTIATE_TEST_SUITE_P(
                     TPieceCase{"GAMMA(X)", -1.5, -0.5, false}));
 
 TEST(JetEvaluation, EmptyTextIsASyntaxErrorLikeThePlainEvaluation) {
-    ResetEvaluatorState();
-    const TJetEvaluation jet = EvaluateFormulaJet("", 1);
+    TEvaluator evaluator;
+    const TJetEvaluation jet = EvaluateFormulaJet(evaluator, "", 1);
     EXPECT_EQ(jet.Status, esSyntax);
     EXPECT_EQ(jet.Jet.F, 0);
 }
 
 TEST(JetEvaluation, ValueAboveTheLimitIsHeldThereWithoutSlope) {
-    ResetEvaluatorState();
-    const TJetEvaluation jet = EvaluateFormulaJet("X*X", 2e5);
+    TEvaluator evaluator;
+    const TJetEvaluation jet = EvaluateFormulaJet(evaluator, "X*X", 2e5);
     EXPECT_EQ(jet.Status, esRange);
     EXPECT_EQ(jet.Jet.F, ValueLimit);
     EXPECT_EQ(jet.Jet.D1, 0);
 }
 
 TEST(JetEvaluation, RandomNumbersDeclineAndAdvanceTheGeneratorAsThePlainEvaluation) {
-    ResetEvaluatorState();
-    const double plain = EvaluateFormula("X+MCARLO(0)", 1);
-    const std::uint32_t drawn = EvaluatorState.RandomState;
-    ResetEvaluatorState();
-    const TJetEvaluation jet = EvaluateFormulaJet("X+MCARLO(0)", 1);
+    TEvaluator evaluator;
+    const double plain = evaluator.EvaluateFormula("X+MCARLO(0)", 1);
+    const std::uint32_t drawn = evaluator.State.RandomState;
+    evaluator.State = {};
+    const TJetEvaluation jet = EvaluateFormulaJet(evaluator, "X+MCARLO(0)", 1);
     EXPECT_TRUE(jet.Declined);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(jet.Jet.F), std::bit_cast<std::uint64_t>(plain));
-    EXPECT_EQ(EvaluatorState.RandomState, drawn);
-    EXPECT_FALSE(EvaluateFormulaJet("X", 1).Declined);
+    EXPECT_EQ(evaluator.State.RandomState, drawn);
+    EXPECT_FALSE(EvaluateFormulaJet(evaluator, "X", 1).Declined);
 }
 
 // P starts as a constant, then follows ';' across evaluations like ParamP itself.
 TEST(JetEvaluation, ParameterStartsConstantAndFollowsTheSemicolon) {
-    ResetEvaluatorState();
-    EvaluatorState.ParamP = 2;
-    const TJetEvaluation constant = EvaluateFormulaJet("X*P", 3);
+    TEvaluator evaluator;
+    evaluator.State.ParamP = 2;
+    const TJetEvaluation constant = EvaluateFormulaJet(evaluator, "X*P", 3);
     EXPECT_EQ(constant.Jet.D1, 2);
-    const TJetEvaluation set = EvaluateFormulaJet("(0;X*X)+P", 3);
+    const TJetEvaluation set = EvaluateFormulaJet(evaluator, "(0;X*X)+P", 3);
     EXPECT_EQ(set.Jet.D1, 6);
-    EXPECT_EQ(EvaluatorState.ParamP, 9);
+    EXPECT_EQ(evaluator.State.ParamP, 9);
 }
 
 } // namespace

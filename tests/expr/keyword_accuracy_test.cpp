@@ -39,9 +39,10 @@ void PrintTo(const TAccuracyCase& c, std::ostream* os) {
 class KeywordAccuracy : public testing::TestWithParam<TAccuracyCase> {};
 
 TEST_P(KeywordAccuracy, StaysWithinTheDocumentedError) {
+    TEvaluator evaluator;
     const TAccuracyCase& c = GetParam();
-    ResetEvaluatorState();
-    const TJetEvaluation jet = EvaluateFormulaJet(c.formula, c.x);
+    evaluator.State = {};
+    const TJetEvaluation jet = EvaluateFormulaJet(evaluator, c.formula, c.x);
     ASSERT_EQ(jet.Status, esOk);
     const std::array got = {jet.Jet.F, jet.Jet.D1, jet.Jet.D2};
     for (std::size_t k = 0; k < got.size(); ++k) {

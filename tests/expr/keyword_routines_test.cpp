@@ -32,14 +32,15 @@ int CountedTotient(int n) {
 }
 
 TEST(EulerPhi, CountsTheCoprimesOfEveryWholeNumberInRange) {
+    TEvaluator evaluator;
     const auto sieved = SievedTotients();
     for (int n = 1; n <= TotientLimit; ++n) {
-        EvaluatorState.EvalStatus = esOk;
-        ASSERT_EQ(EulerPhi(n), sieved[n]) << n;
-        ASSERT_EQ(EvaluatorState.EvalStatus, esOk) << n;
+        evaluator.State.EvalStatus = esOk;
+        ASSERT_EQ(EulerPhi(n, evaluator.State), sieved[n]) << n;
+        ASSERT_EQ(evaluator.State.EvalStatus, esOk) << n;
     }
     for (const int n : {1, 2, 12, 97, 360, 1024, 9973, 9999, 10000}) {
-        EXPECT_EQ(EulerPhi(n), CountedTotient(n)) << n;
+        EXPECT_EQ(EulerPhi(n, evaluator.State), CountedTotient(n)) << n;
     }
 }
 

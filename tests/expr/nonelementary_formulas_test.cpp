@@ -22,16 +22,17 @@ void PrintTo(const TFormulaCase& c, std::ostream* os) {
 
 class SpecialFormulas : public testing::TestWithParam<TFormulaCase> {};
 
-// Each row runs in a fresh module state, as the first evaluation of a run.
+// Each row runs in a fresh evaluator, as the first evaluation of a run.
 TEST_P(SpecialFormulas, GiveValueAndStatus) {
+    TEvaluator evaluator;
     const TFormulaCase& c = GetParam();
-    ResetEvaluatorState();
-    const double value = EvaluateFormula(c.formula, c.x);
+    evaluator.State = {};
+    const double value = evaluator.EvaluateFormula(c.formula, c.x);
     if (c.tolerance == 0)
         EXPECT_EQ(value, c.expected);
     else
         EXPECT_NEAR(value, c.expected, c.tolerance);
-    EXPECT_EQ(EvaluatorState.EvalStatus, c.status);
+    EXPECT_EQ(evaluator.State.EvalStatus, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,27 +94,27 @@ INSTANTIATE_TEST_SUITE_P(AuxiliaryFormulas, SpecialFormulas,
 
 class AuxiliaryFormulas : public testing::Test {
   protected:
-    void SetUp() override { ResetEvaluatorState(); }
-    void TearDown() override { ResetEvaluatorState(); }
+    TEvaluator evaluator; // fresh for every test
+    void TearDown() override { evaluator.State = {}; }
 };
 
 TEST_F(AuxiliaryFormulas, NestedEvaluationOverwritesTheStatus) {
-    EvaluatorState.AuxFormulas[1] = "X*2";
-    EXPECT_EQ(EvaluateFormula("SQRT(0-1)+F2(3)", 0), 6);
-    EXPECT_EQ(EvaluatorState.EvalStatus, esOk);
+    evaluator.State.AuxFormulas[1] = "X*2";
+    EXPECT_EQ(evaluator.EvaluateFormula("SQRT(0-1)+F2(3)", 0), 6);
+    EXPECT_EQ(evaluator.State.EvalStatus, esOk);
 }
 
 // Formulas that name themselves or each other end after a bounded nesting depth.
 TEST_F(AuxiliaryFormulas, SelfReferenceEndsAtTheNestingLimit) {
-    EvaluatorState.AuxFormulas[0] = "F1(X)+1";
-    EXPECT_EQ(EvaluateFormula("F1(X)", 0), 8);
-    EXPECT_EQ(EvaluatorState.EvalStatus, esSyntax);
+    evaluator.State.AuxFormulas[0] = "F1(X)+1";
+    EXPECT_EQ(evaluator.EvaluateFormula("F1(X)", 0), 8);
+    EXPECT_EQ(evaluator.State.EvalStatus, esSyntax);
 
-    EvaluatorState.AuxFormulas[0] = "F2(X)";
-    EvaluatorState.AuxFormulas[1] = "F1(X)";
-    EXPECT_EQ(EvaluateFormula("F1(X)+5", 0), 5);
-    EXPECT_EQ(EvaluatorState.EvalStatus, esSyntax);
-    EXPECT_EQ(EvaluateFormula("X", 4), 4);
+    evaluator.State.AuxFormulas[0] = "F2(X)";
+    evaluator.State.AuxFormulas[1] = "F1(X)";
+    EXPECT_EQ(evaluator.EvaluateFormula("F1(X)+5", 0), 5);
+    EXPECT_EQ(evaluator.State.EvalStatus, esSyntax);
+    EXPECT_EQ(evaluator.EvaluateFormula("X", 4), 4);
 }
 
 } // namespace

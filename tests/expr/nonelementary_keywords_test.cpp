@@ -19,7 +19,7 @@ constexpr int Si = 21, F1 = 76, F2 = 79, F3 = 82, F4 = 85, Gamma = 127, Gauss = 
 
 class SpecialKeywords : public testing::Test {
   protected:
-    void SetUp() override { ResetEvaluatorState(); }
+    TEvaluator evaluator; // fresh for every test
 };
 
 TEST_F(SpecialKeywords, RecognisesExactlyTheSpecialCodes) {
@@ -50,10 +50,10 @@ class KeywordTable : public SpecialKeywords, public testing::WithParamInterface<
 
 TEST_P(KeywordTable, GivesValueAndStatus) {
     const TKeywordCase& c = GetParam();
-    EvaluatorState.ParamP = c.paramP;
-    const double value = ApplySpecialKeyword(c.code, c.argument);
+    evaluator.State.ParamP = c.paramP;
+    const double value = ApplySpecialKeyword(c.code, c.argument, evaluator);
     EXPECT_NEAR(value, c.expected, c.tolerance);
-    EXPECT_EQ(EvaluatorState.EvalStatus, c.status);
+    EXPECT_EQ(evaluator.State.EvalStatus, c.status);
 }
 
 const double SqrtPi = std::sqrt(std::numbers::pi);
@@ -134,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Near their upper limits the sums lose accuracy, but they still settle.
 TEST_F(SpecialKeywords, SeriesEndNearTheirUpperLimits) {
-    EXPECT_TRUE(std::isfinite(ApplySpecialKeyword(Si, 49.99)));
-    EXPECT_TRUE(std::isfinite(ApplySpecialKeyword(Ci, 49.99)));
-    EXPECT_NEAR(ApplySpecialKeyword(Ei, 39.99), 5.9811578920092e15, 1e3);
-    EXPECT_EQ(EvaluatorState.EvalStatus, esOk);
+    EXPECT_TRUE(std::isfinite(ApplySpecialKeyword(Si, 49.99, evaluator)));
+    EXPECT_TRUE(std::isfinite(ApplySpecialKeyword(Ci, 49.99, evaluator)));
+    EXPECT_NEAR(ApplySpecialKeyword(Ei, 39.99, evaluator), 5.9811578920092e15, 1e3);
+    EXPECT_EQ(evaluator.State.EvalStatus, esOk);
 }
 
 // Whatever the argument, every keyword ends with a number (NaN only from a NaN argument).
@@ -151,95 +151,95 @@ TEST_F(SpecialKeywords, ExtremeArgumentsGiveANumber) {
           BessJ1, F5, GammaLn, GSumme, Sn, Cn,    Dn,    EulerPhi, Ai, Bi, Digamma}) {
         for (const double v : arguments) {
             SCOPED_TRACE(testing::Message() << "code " << code << " at " << v);
-            ResetEvaluatorState();
-            EXPECT_FALSE(std::isnan(ApplySpecialKeyword(code, v)));
+            evaluator.State = {};
+            EXPECT_FALSE(std::isnan(ApplySpecialKeyword(code, v, evaluator)));
         }
     }
 }
 
 TEST_F(SpecialKeywords, DispatcherClearsAnEarlierStatusOnSuccess) {
-    EvaluatorState.EvalStatus = esDomain;
-    ApplySpecialKeyword(BessJ0, 1);
-    EXPECT_EQ(EvaluatorState.EvalStatus, esOk);
+    evaluator.State.EvalStatus = esDomain;
+    ApplySpecialKeyword(BessJ0, 1, evaluator);
+    EXPECT_EQ(evaluator.State.EvalStatus, esOk);
 }
 
 TEST_F(SpecialKeywords, AiryAndJacobiLeaveTheStatusAlone) {
     for (const int code : {Ai, Bi, Sn, Cn, Dn}) {
-        EvaluatorState.EvalStatus = esStep;
-        ApplySpecialKeyword(code, 1);
-        EXPECT_EQ(EvaluatorState.EvalStatus, esStep) << code;
+        evaluator.State.EvalStatus = esStep;
+        ApplySpecialKeyword(code, 1, evaluator);
+        EXPECT_EQ(evaluator.State.EvalStatus, esStep) << code;
     }
 }
 
 TEST_F(SpecialKeywords, AiryKeywordsPickTheirOutput) {
-    EXPECT_NEAR(ApplySpecialKeyword(Ai, -10), 0.0402412385, 1e-8);
-    EXPECT_NEAR(ApplySpecialKeyword(Bi, -10), -0.3146798296, 1e-8);
-    EXPECT_EQ(ApplySpecialKeyword(Ai, 30), 0);
-    EXPECT_EQ(ApplySpecialKeyword(Bi, 30), 1e10);
+    EXPECT_NEAR(ApplySpecialKeyword(Ai, -10, evaluator), 0.0402412385, 1e-8);
+    EXPECT_NEAR(ApplySpecialKeyword(Bi, -10, evaluator), -0.3146798296, 1e-8);
+    EXPECT_EQ(ApplySpecialKeyword(Ai, 30, evaluator), 0);
+    EXPECT_EQ(ApplySpecialKeyword(Bi, 30, evaluator), 1e10);
 }
 
 TEST_F(SpecialKeywords, JacobiKeywordsWithQZeroAreCircular) {
     for (const double x : {-3.0, -0.4, 0.7, 2.0}) {
         SCOPED_TRACE(x);
-        EXPECT_NEAR(ApplySpecialKeyword(Sn, x), std::sin(x), 1e-15);
-        EXPECT_NEAR(ApplySpecialKeyword(Cn, x), std::cos(x), 1e-15);
-        EXPECT_EQ(ApplySpecialKeyword(Dn, x), 1);
+        EXPECT_NEAR(ApplySpecialKeyword(Sn, x, evaluator), std::sin(x), 1e-15);
+        EXPECT_NEAR(ApplySpecialKeyword(Cn, x, evaluator), std::cos(x), 1e-15);
+        EXPECT_EQ(ApplySpecialKeyword(Dn, x, evaluator), 1);
     }
 }
 
 TEST_F(SpecialKeywords, JacobiKeywordsTakeTheModulusFromQ) {
-    EvaluatorState.ParamQ = 0.5;
-    EXPECT_NEAR(ApplySpecialKeyword(Sn, 0.5), 0.4750829360, 1e-9);
-    EXPECT_NEAR(ApplySpecialKeyword(Cn, 0.5), 0.8799410230, 1e-9);
-    EXPECT_NEAR(ApplySpecialKeyword(Dn, 0.5), 0.9713773988, 1e-9);
+    evaluator.State.ParamQ = 0.5;
+    EXPECT_NEAR(ApplySpecialKeyword(Sn, 0.5, evaluator), 0.4750829360, 1e-9);
+    EXPECT_NEAR(ApplySpecialKeyword(Cn, 0.5, evaluator), 0.8799410230, 1e-9);
+    EXPECT_NEAR(ApplySpecialKeyword(Dn, 0.5, evaluator), 0.9713773988, 1e-9);
 }
 
 TEST_F(SpecialKeywords, AuxiliaryFormulasAreEmpty) {
     for (const int code : {F1, F2, F3, F4, F5}) {
-        EvaluatorState.EvalStatus = esOk;
-        EXPECT_EQ(ApplySpecialKeyword(code, 2), 0) << code;
-        EXPECT_EQ(EvaluatorState.EvalStatus, esSyntax) << code;
+        evaluator.State.EvalStatus = esOk;
+        EXPECT_EQ(ApplySpecialKeyword(code, 2, evaluator), 0) << code;
+        EXPECT_EQ(evaluator.State.EvalStatus, esSyntax) << code;
     }
 }
 
 TEST_F(SpecialKeywords, FirstDrawOfAFreshRunIsTheSmallestReal) {
-    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 0), 2.3283064365386963e-10);
-    EXPECT_EQ(EvaluatorState.RandomState, 1u);
-    EXPECT_EQ(EvaluatorState.EvalStatus, esOk);
+    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 0, evaluator), 2.3283064365386963e-10);
+    EXPECT_EQ(evaluator.State.RandomState, 1u);
+    EXPECT_EQ(evaluator.State.EvalStatus, esOk);
 }
 
 TEST_F(SpecialKeywords, FirstWholeDrawOfAFreshRunIsZero) {
-    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 6), 0);
+    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 6, evaluator), 0);
 }
 
 // The states after 2, 3 and 4 draws are 134775814, 3698175007 and 870078620.
 TEST_F(SpecialKeywords, WholeDrawsTakeTheUpperHalfOfTheProduct) {
-    ApplySpecialKeyword(Mcarlo, 0);
-    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 6), 0);
-    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 6.9), 5);
-    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 1000), 202);
-    EXPECT_EQ(EvaluatorState.RandomState, 870078620u);
+    ApplySpecialKeyword(Mcarlo, 0, evaluator);
+    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 6, evaluator), 0);
+    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 6.9, evaluator), 5);
+    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 1000, evaluator), 202);
+    EXPECT_EQ(evaluator.State.RandomState, 870078620u);
 }
 
 TEST_F(SpecialKeywords, WholeDrawsReduceTheBoundToItsLow32Bits) {
-    EvaluatorState.RandomState = 134775814u;
+    evaluator.State.RandomState = 134775814u;
     // 2^32 + 6 reduces to 6; -1 reduces to 2^32 - 1 and reads back as signed.
-    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 4294967302.0), 5);
-    EvaluatorState.RandomState = 134775814u;
-    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, -1), -596792290);
-    EvaluatorState.RandomState = 134775814u;
-    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 0.5), 0);
+    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 4294967302.0, evaluator), 5);
+    evaluator.State.RandomState = 134775814u;
+    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, -1, evaluator), -596792290);
+    evaluator.State.RandomState = 134775814u;
+    EXPECT_EQ(ApplySpecialKeyword(Mcarlo, 0.5, evaluator), 0);
 }
 
 TEST_F(SpecialKeywords, DrawBeyondTheRangeOfTruncationIsADomainError) {
     for (const double x : {9223372036854775808.0, -9223372036854775808.0, 1e300, Nan}) {
         SCOPED_TRACE(x);
-        EvaluatorState.EvalStatus = esOk;
-        EXPECT_EQ(ApplySpecialKeyword(Mcarlo, x), 0);
-        EXPECT_EQ(EvaluatorState.EvalStatus, esDomain);
+        evaluator.State.EvalStatus = esOk;
+        EXPECT_EQ(ApplySpecialKeyword(Mcarlo, x, evaluator), 0);
+        EXPECT_EQ(evaluator.State.EvalStatus, esDomain);
     }
     // Every evaluation draws once, refused or not.
-    EXPECT_EQ(EvaluatorState.RandomState, 870078620u);
+    EXPECT_EQ(evaluator.State.RandomState, 870078620u);
 }
 
 } // namespace

@@ -45,6 +45,7 @@ TEST(Nesting, DeepFormulasEndWithASyntaxError) {
 
 // Random formulas over the whole alphabet: every evaluation ends with a defined status.
 TEST(Robustness, RandomFormulasEndWithAStatus) {
+    TEvaluator evaluator;
     const std::string pieces[] = {
         "X",    "1",    "0",    "2.5",  ".",    "9999999999", "(",          ")",     "[",
         "]",    "|",    "+",    "-",    "*",    "/",          "%",          "~",     "^",
@@ -63,8 +64,8 @@ TEST(Robustness, RandomFormulasEndWithAStatus) {
             formula += pieces[pick(random)];
         SCOPED_TRACE(formula);
         for (const double x : abscissas) {
-            EvaluateFormula(formula, x);
-            ASSERT_LE(EvaluatorState.EvalStatus, esRange);
+            evaluator.EvaluateFormula(formula, x);
+            ASSERT_LE(evaluator.State.EvalStatus, esRange);
         }
     }
 }

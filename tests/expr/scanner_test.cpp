@@ -103,17 +103,18 @@ TEST(Normalisation, CutsTheTailAfterAMinusBeforeAPower) {
 }
 
 TEST(Separator, ChainsFromTheLeftAndKeepsTheLastRightOperand) {
-    ResetEvaluatorState();
-    EXPECT_EQ(EvaluateFormula("2;3;4", 0), 2);
-    EXPECT_EQ(EvaluatorState.ParamP, 4);
-    EXPECT_EQ(EvaluateFormula("P", 0), 4); // P carries over into later evaluations
-    EXPECT_EQ(EvaluateFormula("X*P;3", 2), 8);
-    EXPECT_EQ(EvaluateFormula("X*P;3", 2), 6);
+    TEvaluator evaluator;
+    EXPECT_EQ(evaluator.EvaluateFormula("2;3;4", 0), 2);
+    EXPECT_EQ(evaluator.State.ParamP, 4);
+    EXPECT_EQ(evaluator.EvaluateFormula("P", 0), 4); // P carries over into later evaluations
+    EXPECT_EQ(evaluator.EvaluateFormula("X*P;3", 2), 8);
+    EXPECT_EQ(evaluator.EvaluateFormula("X*P;3", 2), 6);
 }
 
 TEST(Normalisation, LeavesTheCallersTextAlone) {
+    TEvaluator evaluator;
     const std::string formula = "-X , 5";
-    EvaluateFormula(formula, 1);
+    evaluator.EvaluateFormula(formula, 1);
     EXPECT_EQ(formula, "-X , 5");
 }
 

@@ -38,14 +38,14 @@ struct TOutcome {
     bool operator==(const TOutcome&) const = default;
 };
 
-TOutcome Evaluate(const std::string& formula, double x) {
-    const double value = EvaluateFormula(formula, x);
-    return {std::bit_cast<std::uint64_t>(value), SnapshotEvaluatorState()};
+TOutcome Evaluate(TEvaluator& evaluator, const std::string& formula, double x) {
+    const double value = evaluator.EvaluateFormula(formula, x);
+    return {std::bit_cast<std::uint64_t>(value), evaluator.State};
 }
 
 TOutcome EvaluateFrom(const TEvaluatorState& start, const std::string& formula, double x) {
-    RestoreEvaluatorState(start);
-    return Evaluate(formula, x);
+    TEvaluator evaluator(start);
+    return Evaluate(evaluator, formula, x);
 }
 
 // f at x1, x2 and x1 again in order from `start`, against each abscissa evaluated from `start`.
@@ -53,36 +53,35 @@ void ExpectValuesReusable(const std::string& formula, const TEvaluatorState& sta
                           double x2) {
     const TOutcome fresh1 = EvaluateFrom(start, formula, x1);
     const TOutcome fresh2 = EvaluateFrom(start, formula, x2);
-    RestoreEvaluatorState(start);
-    Evaluate(formula, x1);
-    EXPECT_EQ(Evaluate(formula, x2), fresh2) << '"' << formula << "\" at " << x2 << " after " << x1;
-    EXPECT_EQ(Evaluate(formula, x1), fresh1) << '"' << formula << "\" at " << x1 << " again";
+    TEvaluator evaluator(start);
+    Evaluate(evaluator, formula, x1);
+    EXPECT_EQ(Evaluate(evaluator, formula, x2), fresh2)
+        << '"' << formula << "\" at " << x2 << " after " << x1;
+    EXPECT_EQ(Evaluate(evaluator, formula, x1), fresh1)
+        << '"' << formula << "\" at " << x1 << " again";
 }
 
 // The state an evaluation starts from: parameters of every kind, and auxiliary formulas that
 // have side effects of their own, so that a formula running one could not pass unnoticed.
 TEvaluatorState StartState() {
-    ResetEvaluatorState();
-    EvaluatorState.EvalStatus = esDomain;
-    EvaluatorState.ParamP = 0.5;
-    EvaluatorState.ParamQ = 0.25;
-    EvaluatorState.ParamR = NaN;
-    EvaluatorState.RandomState = 20261216;
-    EvaluatorState.AuxFormulas = {"X;X", "MCARLO(X)", "F1(X)+P", "0;P+1", ""};
-    return SnapshotEvaluatorState();
+    TEvaluatorState state;
+    state.EvalStatus = esDomain;
+    state.ParamP = 0.5;
+    state.ParamQ = 0.25;
+    state.ParamR = NaN;
+    state.RandomState = 20261216;
+    state.AuxFormulas = {"X;X", "MCARLO(X)", "F1(X)+P", "0;P+1", ""};
+    return state;
 }
 
-// Asks about every formula from `start` and checks the asking left the state alone; those
-// without side effects are evaluated in order at pairs of abscissas `pick` chooses.
+// The formulas without side effects, each evaluated from `start` in order at pairs of
+// abscissas `pick` chooses.
 template <class Pick>
 int ExpectReusableWithout(const std::vector<std::string>& formulas, const Pick& pick) {
     const TEvaluatorState start = StartState();
     int without = 0;
     for (const auto& formula : formulas) {
-        RestoreEvaluatorState(start);
-        const bool sideEffects = FormulaHasSideEffects(formula);
-        EXPECT_EQ(SnapshotEvaluatorState(), start) << '"' << formula << '"';
-        if (sideEffects) continue;
+        if (FormulaHasSideEffects(formula)) continue;
         ++without;
         for (int pair = 0; pair < 3; ++pair)
             ExpectValuesReusable(formula, start, pick(), pick());

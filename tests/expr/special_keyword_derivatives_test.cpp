@@ -23,17 +23,17 @@ struct TThree {
 
 // The reference: a central stencil over x +- kh, k = 1 to 5, of the plain keyword itself;
 // 10th order for the first two derivatives, 8th for the third.
-TThree KernelDifferences(int code, double x, double h) {
+TThree KernelDifferences(int code, double x, double h, TEvaluator& evaluator) {
     constexpr std::array<Real, 5> first = {5.0L / 6, -5.0L / 21, 5.0L / 84, -5.0L / 504,
                                            1.0L / 1260};
     constexpr std::array<Real, 5> second = {5.0L / 3, -5.0L / 21, 5.0L / 126, -5.0L / 1008,
                                             1.0L / 3150};
     constexpr std::array<Real, 5> third = {-1669.0L / 720, 4369.0L / 2520, -541.0L / 1120,
                                            1261.0L / 15120, -41.0L / 6048};
-    TThree d = {0, -5269.0L / 1800 * ApplySpecialKeyword(code, x), 0};
+    TThree d = {0, -5269.0L / 1800 * ApplySpecialKeyword(code, x, evaluator), 0};
     for (int k = 1; k <= 5; ++k) {
-        const Real plus = ApplySpecialKeyword(code, x + k * h);
-        const Real minus = ApplySpecialKeyword(code, x - k * h);
+        const Real plus = ApplySpecialKeyword(code, x + k * h, evaluator);
+        const Real minus = ApplySpecialKeyword(code, x - k * h, evaluator);
         d.d1 += first[k - 1] * (plus - minus);
         d.d2 += second[k - 1] * (plus + minus);
         d.d3 += third[k - 1] * (plus - minus);
@@ -42,8 +42,9 @@ TThree KernelDifferences(int code, double x, double h) {
     return {d.d1 / step, d.d2 / (step * step), d.d3 / (step * step * step)};
 }
 
-TKeywordDerivatives Derivatives(int code, double x) {
-    return SpecialKeywordDerivatives(code, x, ApplySpecialKeyword(code, x));
+TKeywordDerivatives Derivatives(int code, double x, TEvaluator& evaluator) {
+    return SpecialKeywordDerivatives(code, x, ApplySpecialKeyword(code, x, evaluator),
+                                     evaluator.State.ParamQ);
 }
 
 // The errors of the three derivatives, each relative to the largest of the reference's three,
@@ -90,16 +91,16 @@ const std::vector<TAgreementCase> AgreementCases = {
 
 class SpecialDerivatives : public testing::Test {
   protected:
-    void SetUp() override { ResetEvaluatorState(); }
+    TEvaluator evaluator; // fresh for every test
 };
 
 TEST_F(SpecialDerivatives, AgreeWithDifferencesOfTheKernel) {
     for (const TAgreementCase& c : AgreementCases) {
-        EvaluatorState.ParamQ = c.modulus;
+        evaluator.State.ParamQ = c.modulus;
         const int code = FunctionCode(c.keyword);
         for (const double x : c.points) {
-            const TThree error =
-                RelativeErrors(Derivatives(code, x), KernelDifferences(code, x, c.step));
+            const TThree error = RelativeErrors(Derivatives(code, x, evaluator),
+                                                KernelDifferences(code, x, c.step, evaluator));
             const auto where = testing::Message() << c.keyword << " at " << x;
             EXPECT_LE(error.d1, c.tolerance.d1) << where;
             EXPECT_LE(error.d2, c.tolerance.d2) << where;
@@ -128,13 +129,13 @@ TEST_F(SpecialDerivatives, RunOnSmoothlyWhereAKernelChangesItsFormula) {
     constexpr int Steps = 40; // either side, past the reach of any stencil about the change
     for (const TFormulaChange& c : FormulaChanges) {
         const int code = FunctionCode(c.keyword);
-        const TKeywordDerivatives middle = Derivatives(code, c.at);
+        const TKeywordDerivatives middle = Derivatives(code, c.at, evaluator);
         const Real scale =
             std::max({std::abs(middle.D1), std::abs(middle.D2), std::abs(middle.D3)});
-        TKeywordDerivatives previous = Derivatives(code, c.at - Steps * Step);
+        TKeywordDerivatives previous = Derivatives(code, c.at - Steps * Step, evaluator);
         for (int j = -Steps + 1; j <= Steps; ++j) {
             const double x = c.at + j * Step;
-            const TKeywordDerivatives next = Derivatives(code, x);
+            const TKeywordDerivatives next = Derivatives(code, x, evaluator);
             const Real slopeJump = next.D1 - previous.D1 - Step * (previous.D2 + next.D2) / 2;
             const Real bendJump = next.D2 - previous.D2 - Step * (previous.D3 + next.D3) / 2;
             EXPECT_LE(std::abs(slopeJump), c.tolerance * scale) << c.keyword << " at " << x;
@@ -166,7 +167,8 @@ const std::vector<TPieceCase> PieceCases = {
 TEST_F(SpecialDerivatives, TellThePieceAcrossPolesClampsAndLimitsOnly) {
     for (const TPieceCase& c : PieceCases) {
         const int code = FunctionCode(c.keyword);
-        const bool same = Derivatives(code, c.a).Piece == Derivatives(code, c.b).Piece;
+        const bool same =
+            Derivatives(code, c.a, evaluator).Piece == Derivatives(code, c.b, evaluator).Piece;
         EXPECT_EQ(same, c.samePiece) << c.keyword << " at " << c.a << " and " << c.b;
     }
 }
@@ -175,31 +177,11 @@ TEST_F(SpecialDerivatives, AreZeroWhereTheKeywordIsConstant) {
     const std::vector<std::pair<std::string_view, double>> cases = {
         {"EULERPHI", 6.2}, {"GAUSS", 60}, {"GSUMME", -70}, {"GSUMME", 55}, {"BI", 30}};
     for (const auto& [keyword, x] : cases) {
-        const TKeywordDerivatives d = Derivatives(FunctionCode(keyword), x);
+        const TKeywordDerivatives d = Derivatives(FunctionCode(keyword), x, evaluator);
         EXPECT_EQ(d.D1, 0) << keyword << " at " << x;
         EXPECT_EQ(d.D2, 0) << keyword << " at " << x;
         EXPECT_EQ(d.D3, 0) << keyword << " at " << x;
     }
-}
-
-TEST_F(SpecialDerivatives, LeaveTheEvaluatorStateAlone) {
-    EvaluatorState.EvalStatus = esStep;
-    EvaluatorState.ParamP = 2.5;
-    EvaluatorState.ParamQ = 0.8;
-    EvaluatorState.ParamR = -1;
-    EvaluatorState.AuxFormulas[0] = "SIN(X)";
-    EvaluatorState.RandomState = 12345;
-    const TEvaluatorState before = SnapshotEvaluatorState();
-    for (const std::string_view keyword :
-         {"GAMMA", "GAMMALN", "DIGAMMA", "GAUSS", "GSUMME", "SI", "CI", "EI", "BESSJ0", "BESSJ1",
-          "AI", "BI", "SN", "CN", "DN", "EULERPHI"}) {
-        for (const double x : {-3.0, -0.5, 0.0, 1.5, 8.0, 60.0, 1e300, Nan}) {
-            SpecialKeywordDerivatives(FunctionCode(keyword), x, 1.0);
-            ASSERT_TRUE(EvaluatorState == before) << keyword << " at " << x;
-        }
-    }
-    GammaDerivatives(2.5, 1.3);
-    EXPECT_TRUE(EvaluatorState == before);
 }
 
 } // namespace

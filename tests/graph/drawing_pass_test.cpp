@@ -13,7 +13,6 @@
 namespace {
 
 TEST(DrawingPass, BuiltInPicture) {
-    ResetEvaluatorState();
     const TRenderedPass pass = RenderPass(BuiltInInputs());
     EXPECT_EQ(pass.placement.PlotOffsetX, 50);
     EXPECT_EQ(pass.placement.A.x, 336);

@@ -28,11 +28,11 @@ TPassInputs SlowInputs(std::size_t length) {
 
 // A state that every evaluation of the slow formula changes.
 TEvaluatorState StartingState() {
-    ResetEvaluatorState();
-    EvaluatorState.ParamP = 0.25;
-    EvaluatorState.RandomState = 7;
-    EvaluatorState.EvalStatus = esStep;
-    return SnapshotEvaluatorState();
+    TEvaluatorState state;
+    state.ParamP = 0.25;
+    state.RandomState = 7;
+    state.EvalStatus = esStep;
+    return state;
 }
 
 TEST(PassCancellation, AnUncancelledPassIsThePlainPass) {
@@ -41,52 +41,58 @@ TEST(PassCancellation, AnUncancelledPassIsThePlainPass) {
         TPassInputs inputs = BuiltInInputs();
         inputs.Formula = formula;
         inputs.ResultsShown = inputs.TangentShown = true;
-        StartingState();
-        const TRenderedPass plain = RenderPass(inputs);
-        const TEvaluatorState afterPlain = SnapshotEvaluatorState();
+        TPassSeries plainSeries;
+        plainSeries.Evaluator.State = StartingState();
+        QImage plain(inputs.Width, inputs.Height, QImage::Format_RGB32);
+        const TPassPlacement plainPlacement = Darstellungx(plainSeries, plain, inputs);
 
-        StartingState();
+        TPassSeries series;
+        series.Evaluator.State = StartingState();
         TPassPlacement placement;
         TPlotPicture picture;
         const std::atomic<bool> never{false};
-        EXPECT_TRUE(DarstellungxCancellable(picture, inputs, placement, never, QtTextMetrics()));
-        EXPECT_EQ(PictureImage(picture), plain.image);
-        EXPECT_EQ(placement.A.y, plain.placement.A.y);
-        EXPECT_TRUE(SnapshotEvaluatorState() == afterPlain);
+        EXPECT_TRUE(
+            DarstellungxCancellable(series, picture, inputs, placement, never, QtTextMetrics()));
+        EXPECT_EQ(PictureImage(picture), plain);
+        EXPECT_EQ(placement.A.y, plainPlacement.A.y);
+        EXPECT_TRUE(series.Evaluator.State == plainSeries.Evaluator.State);
     }
 }
 
 TEST(PassCancellation, ACancelledPassLeavesTheEvaluatorStateAsItFoundIt) {
+    TPassSeries series;
     const TPassInputs inputs = SlowInputs(254);
     TPlotPicture picture;
     TPassPlacement placement;
     for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(30)}) {
         SCOPED_TRACE(delay.count());
         const TEvaluatorState before = StartingState();
+        series.Evaluator.State = before;
         std::atomic<bool> cancel{delay.count() == 0};
         std::thread canceller([&] {
             std::this_thread::sleep_for(delay);
             cancel = true;
         });
-        EXPECT_FALSE(DarstellungxCancellable(picture, inputs, placement, cancel, QtTextMetrics()));
+        EXPECT_FALSE(
+            DarstellungxCancellable(series, picture, inputs, placement, cancel, QtTextMetrics()));
         canceller.join();
-        EXPECT_TRUE(SnapshotEvaluatorState() == before);
+        EXPECT_TRUE(series.Evaluator.State == before);
     }
 }
 
 // The evaluator's costly steps give up while a raised flag is watched, so that a single
 // evaluation of a long formula ends at once; unwatched, the same flag changes nothing.
 TEST(PassCancellation, AWatchedFlagCutsCostlyStepsShort) {
+    TEvaluator evaluator;
     const std::string formula = SlowFormula(4000) + "+SI(X)+CI(X)";
     std::atomic<bool> raised{true};
-    ResetEvaluatorState();
-    const double full = EvaluateFormula(formula, 0.5);
-    WatchCancelFlag(&raised);
-    const double cut = EvaluateFormula(formula, 0.5);
-    WatchCancelFlag(nullptr);
+    const double full = evaluator.EvaluateFormula(formula, 0.5);
+    evaluator.WatchCancelFlag(&raised);
+    const double cut = evaluator.EvaluateFormula(formula, 0.5);
+    evaluator.WatchCancelFlag(nullptr);
     EXPECT_NE(cut, full);
-    ResetEvaluatorState();
-    EXPECT_EQ(EvaluateFormula(formula, 0.5), full);
+    evaluator.State = {};
+    EXPECT_EQ(evaluator.EvaluateFormula(formula, 0.5), full);
 }
 
 // The worker runs what it is asked for, the latest request wins, and a pass that a later

@@ -29,30 +29,33 @@ TRenderedPass Unpainted(const TPassInputs& inputs) {
 
 TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate) {
     TRenderedPass pass = Unpainted(inputs);
-    pass.placement = Darstellungx(pass.image, inputs, evaluate);
+    TPassSeries series;
+    pass.placement = Darstellungx(series, pass.image, inputs, evaluate);
     return pass;
 }
 
 TRenderedPass RenderPass(const TPassInputs& inputs, const TFormulaEvaluator& evaluate,
                          TSampling sampling) {
     TRenderedPass pass = Unpainted(inputs);
-    pass.placement = Darstellungx(pass.image, inputs, evaluate, sampling);
+    TPassSeries series;
+    pass.placement = Darstellungx(series, pass.image, inputs, evaluate, sampling);
     return pass;
 }
 
 TRenderedPass RenderPass(const TPassInputs& inputs) {
     TRenderedPass pass = Unpainted(inputs);
-    pass.placement = Darstellungx(pass.image, inputs);
+    TPassSeries series;
+    pass.placement = Darstellungx(series, pass.image, inputs);
     return pass;
 }
 
 TPicturePass RenderPicture(const TPassInputs& inputs) {
-    ResetEvaluatorState();
+    TPassSeries series;
     TPicturePass pass;
     TPassPlacement placement;
     const std::atomic<bool> never{false};
-    EXPECT_TRUE(DarstellungxCancellable(pass.picture, inputs, placement, never, QtTextMetrics(),
-                                        &pass.report));
+    EXPECT_TRUE(DarstellungxCancellable(series, pass.picture, inputs, placement, never,
+                                        QtTextMetrics(), &pass.report));
     return pass;
 }
 

@@ -232,10 +232,11 @@ TEST_F(PictureFiles, AFailedWriteLeavesNoFileAndSaysWhy) {
 }
 
 TEST(ValueTable, HasARowForEveryColumnWithTheExactDerivativeAndCurvature) {
+    TEvaluator evaluator;
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "X*SIN(X+1)";
-    ResetEvaluatorState();
-    const std::vector<TValueRow> rows = ValueTable(inputs);
+    evaluator.State = {};
+    const std::vector<TValueRow> rows = ValueTable(evaluator, inputs);
     ASSERT_EQ(rows.size(), 826u);
     EXPECT_DOUBLE_EQ(rows.front().X, -7.72);
     EXPECT_DOUBLE_EQ(rows[386].X, 0);
@@ -245,7 +246,7 @@ TEST(ValueTable, HasARowForEveryColumnWithTheExactDerivativeAndCurvature) {
         const double x = rows[i].X;
         const double d1 = std::sin(x + 1) + x * std::cos(x + 1);
         const double d2 = 2 * std::cos(x + 1) - x * std::sin(x + 1);
-        EXPECT_EQ(rows[i].F, EvaluateFormula(inputs.Formula, x));
+        EXPECT_EQ(rows[i].F, evaluator.EvaluateFormula(inputs.Formula, x));
         EXPECT_NEAR(rows[i].Slope, d1, 1e-12);
         EXPECT_NEAR(rows[i].Kappa, d2 / std::pow(1 + d1 * d1, 1.5), 1e-12);
         EXPECT_EQ(rows[i].Status, TPointKind::Smooth);
@@ -255,6 +256,7 @@ TEST(ValueTable, HasARowForEveryColumnWithTheExactDerivativeAndCurvature) {
 // Rows at the columns of x = k / 50 next to and at the breaks of f, where a difference quotient
 // would straddle the break.
 TEST(ValueTable, HoldsExactValuesBesideBreaksAndNamesTheBreak) {
+    TEvaluator evaluator;
     const double none = std::nan("");
     const auto kappa = [](double d1, double d2) { return d2 / std::pow(1 + d1 * d1, 1.5); };
     const struct {
@@ -274,8 +276,8 @@ TEST(ValueTable, HoldsExactValuesBesideBreaksAndNamesTheBreak) {
         SCOPED_TRACE(std::string(formula) + " at column " + std::to_string(column));
         TPassInputs inputs = BuiltInInputs();
         inputs.Formula = formula;
-        ResetEvaluatorState();
-        const TValueRow row = ValueTable(inputs).at(static_cast<std::size_t>(column));
+        evaluator.State = {};
+        const TValueRow row = ValueTable(evaluator, inputs).at(static_cast<std::size_t>(column));
         EXPECT_DOUBLE_EQ(row.X, expected.X);
         EXPECT_EQ(row.Status, expected.Status);
         const std::pair<double, double> values[] = {
@@ -290,33 +292,35 @@ TEST(ValueTable, HoldsExactValuesBesideBreaksAndNamesTheBreak) {
 }
 
 TEST(ValueTable, TakesAStepAndLeavesTheEvaluatorAsItWas) {
+    TEvaluator evaluator;
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "MCARLO(0)+X;2";
-    ResetEvaluatorState();
-    EvaluatorState.RandomState = 99;
-    const TEvaluatorState before = SnapshotEvaluatorState();
-    const std::vector<TValueRow> rows = ValueTable(inputs, 0.5);
-    EXPECT_TRUE(SnapshotEvaluatorState() == before);
+    evaluator.State = {};
+    evaluator.State.RandomState = 99;
+    const TEvaluatorState before = evaluator.State;
+    const std::vector<TValueRow> rows = ValueTable(evaluator, inputs, 0.5);
+    EXPECT_TRUE(evaluator.State == before);
     ASSERT_FALSE(rows.empty());
     EXPECT_DOUBLE_EQ(rows[1].X - rows[0].X, 0.5);
     EXPECT_LE(rows.back().X, 8.78);
-    EXPECT_TRUE(ValueTable(inputs, 0.0).empty());
-    EXPECT_TRUE(ValueTable(inputs, -1.0).empty());
+    EXPECT_TRUE(ValueTable(evaluator, inputs, 0.0).empty());
+    EXPECT_TRUE(ValueTable(evaluator, inputs, -1.0).empty());
 }
 
 // The x column of a table with a step: the decimal left edge + k * step, written as short as
 // it is, -3,72 and not -3,7199999999999998.
 TEST(ValueTable, WritesEachStepsAbscissaAsItsShortDecimal) {
+    TEvaluator evaluator;
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "X";
-    ResetEvaluatorState();
-    const std::string csv = ValueTableCsv(ValueTable(inputs, 4.0));
+    evaluator.State = {};
+    const std::string csv = ValueTableCsv(ValueTable(evaluator, inputs, 4.0));
     EXPECT_NE(csv.find("\r\n-7,72;-7,72;1;0;\r\n-3,72;-3,72;1;0;\r\n0,28;0,28;1;0;\r\n"
                        "4,28;4,28;1;0;\r\n8,28;8,28;1;0;\r\n"),
               std::string::npos)
         << csv;
 
-    const std::vector<TValueRow> rows = ValueTable(inputs, 0.1);
+    const std::vector<TValueRow> rows = ValueTable(evaluator, inputs, 0.1);
     ASSERT_EQ(rows.size(), 166u); // -7,72 to 8,78 over the design width
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int hundredths = -772 + 10 * static_cast<int>(k);
@@ -343,11 +347,12 @@ std::string SignificantDigits(const std::string& text) {
 
 // Every number of the CSV reads back as the double of its row, and no fewer digits would.
 TEST(ValueTable, WritesEveryNumberAsTheShortestTextThatReadsBack) {
+    TEvaluator evaluator;
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "X*SIN(X+1)/3";
     for (const std::optional<double> step : {std::optional<double>(), std::optional(0.3)}) {
-        ResetEvaluatorState();
-        const std::vector<TValueRow> rows = ValueTable(inputs, step);
+        evaluator.State = {};
+        const std::vector<TValueRow> rows = ValueTable(evaluator, inputs, step);
         std::istringstream csv(ValueTableCsv(rows, '.'));
         std::string line;
         std::getline(csv, line); // the header
@@ -375,10 +380,11 @@ TEST(ValueTable, WritesEveryNumberAsTheShortestTextThatReadsBack) {
 
 // Random numbers have a value but no derivative.
 TEST(ValueTable, KeepsTheValueOfARandomFormulaOnly) {
+    TEvaluator evaluator;
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "MCARLO(0)+X";
-    ResetEvaluatorState();
-    const TValueRow row = ValueTable(inputs, 1.0).front();
+    evaluator.State = {};
+    const TValueRow row = ValueTable(evaluator, inputs, 1.0).front();
     EXPECT_EQ(row.Status, TPointKind::Declined);
     EXPECT_TRUE(std::isfinite(row.F));
     EXPECT_TRUE(std::isnan(row.Slope));

@@ -44,11 +44,12 @@ TPassInputs AllShown(const TPlotCase& c) {
 }
 
 std::vector<QString> TextsOf(const TPassInputs& inputs) {
-    ResetEvaluatorState();
+    TPassSeries series;
     TPlotPicture picture;
     TPassPlacement placement;
     const std::atomic<bool> never{false};
-    EXPECT_TRUE(DarstellungxCancellable(picture, inputs, placement, never, QtTextMetrics()));
+    EXPECT_TRUE(
+        DarstellungxCancellable(series, picture, inputs, placement, never, QtTextMetrics()));
     std::vector<QString> texts;
     for (const TDrawStep& step : picture.Steps)
         if (const auto* text = std::get_if<TText>(&step))

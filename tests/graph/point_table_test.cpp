@@ -27,7 +27,8 @@ namespace {
 
 TPointRow RowAt(const std::string& formula, double x, double scaleFactor = 1) {
     const double xs[] = {x};
-    const auto rows = PointTable(formula, scaleFactor, xs);
+    TPassSeries series;
+    const auto rows = PointTable(series, formula, scaleFactor, xs);
     EXPECT_TRUE(rows && rows->size() == 1);
     return rows->front();
 }
@@ -82,6 +83,7 @@ std::string PointWord(TPointKind kind) {
 }
 
 TEST(PointTable, AgreesWithTheCommandLinesAnalysisAtAPoint) {
+    TEvaluator evaluator;
     const struct {
         const char* formula;
         const char* x;
@@ -100,9 +102,9 @@ TEST(PointTable, AgreesWithTheCommandLinesAnalysisAtAPoint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.formula) + " at " + c.x);
-        ResetEvaluatorState();
+        evaluator.State = {};
         const auto lines = Analysis(c.formula, c.x);
-        ResetEvaluatorState();
+        evaluator.State = {};
         const TPointRow row = RowAt(c.formula, std::stod(c.x));
         EXPECT_EQ(Text(row.F), Value(lines, "f"));
         EXPECT_EQ(Text(row.D1), Value(lines, "f'"));
@@ -117,6 +119,7 @@ TEST(PointTable, AgreesWithTheCommandLinesAnalysisAtAPoint) {
 // The readout shows two decimals: the cases tell the secant from f' (2,02 against 2 for X^2
 // at 1, 50 across INT's jump) and run at the scale of a plot the panel has made lower.
 TEST(PointTable, TheTangentsSlopeIsTheReadoutsAtA) {
+    TEvaluator evaluator;
     const struct {
         const char* formula;
         int trackPos1;
@@ -132,7 +135,7 @@ TEST(PointTable, TheTangentsSlopeIsTheReadoutsAtA) {
         inputs.Height = c.height;
         inputs.ScaleFactor = ScaleFactorFor(inputs.Width, c.height);
         inputs.ResultsShown = true;
-        ResetEvaluatorState();
+        evaluator.State = {};
         const TPicturePass pass = RenderPicture(inputs);
         const TPointRow row = RowAt(c.formula, AbscissaOfTrack(c.trackPos1), inputs.ScaleFactor);
         const std::string readout = "Anstieg der Tangente = " + FormatFixed(1, 2, row.TangentSlope);
@@ -174,7 +177,8 @@ TEST(PointTable, SaysWhereTheTangentsSecantSpansABreak) {
 
 TEST(PointTable, GivesAnEmptyRowForARowWithoutAnAbscissa) {
     const double xs[] = {1, TPointRow::None, 2};
-    const auto rows = PointTable("X*X", 1, xs);
+    TPassSeries series;
+    const auto rows = PointTable(series, "X*X", 1, xs);
     ASSERT_TRUE(rows && rows->size() == 3);
     EXPECT_EQ((*rows)[0].F, 1);
     EXPECT_TRUE(std::isnan((*rows)[1].X) && std::isnan((*rows)[1].F));
@@ -184,32 +188,36 @@ TEST(PointTable, GivesAnEmptyRowForARowWithoutAnAbscissa) {
 
 // Formulas that change the state (random numbers, P set by ';') find it as they left it.
 TEST(PointTable, LeavesTheEvaluatorStateAsItFoundIt) {
+    TPassSeries series;
+    TEvaluator& evaluator = series.Evaluator;
     const double xs[] = {-1, 0.5, 2};
     for (const char* formula : {"MCARLO(X)+X", "P+X;X"}) {
         SCOPED_TRACE(formula);
-        ResetEvaluatorState();
-        EvaluatorState.ParamP = 0.25;
-        EvaluatorState.RandomState = 7;
-        const TEvaluatorState before = SnapshotEvaluatorState();
-        ASSERT_TRUE(PointTable(formula, 1, xs));
-        EXPECT_TRUE(SnapshotEvaluatorState() == before);
+        evaluator.State = {};
+        evaluator.State.ParamP = 0.25;
+        evaluator.State.RandomState = 7;
+        const TEvaluatorState before = evaluator.State;
+        ASSERT_TRUE(PointTable(series, formula, 1, xs));
+        EXPECT_TRUE(evaluator.State == before);
         const std::atomic<bool> raised{true};
-        EXPECT_FALSE(PointTable(formula, 1, xs, &raised)) << "a cancelled table gives nothing";
-        EXPECT_TRUE(SnapshotEvaluatorState() == before);
+        evaluator.WatchCancelFlag(&raised);
+        EXPECT_FALSE(PointTable(series, formula, 1, xs)) << "a cancelled table gives nothing";
+        evaluator.WatchCancelFlag(nullptr);
+        EXPECT_TRUE(evaluator.State == before);
     }
 }
 
 // While A moves the other rows come from the last table; what they depend on must still be the
 // same: their abscissas and the parameters of the evaluator's state.
 TEST(PointTable, TakesRowsFromTheLastTableOnlyWhereNothingTheyDependOnChanged) {
-    ResetEvaluatorState();
-    EvaluatorState.ParamP = 2;
+    TPassSeries series;
+    series.Evaluator.State.ParamP = 2;
     const double xs[] = {1, 2};
     const double swapped[] = {2, 1};
-    const auto first = PointTable("P*X", 1, xs);
-    const auto moved = PointTable("P*X", 1, swapped);
-    EvaluatorState.ParamP = 3;
-    const auto changed = PointTable("P*X", 1, swapped);
+    const auto first = PointTable(series, "P*X", 1, xs);
+    const auto moved = PointTable(series, "P*X", 1, swapped);
+    series.Evaluator.State.ParamP = 3;
+    const auto changed = PointTable(series, "P*X", 1, swapped);
     ASSERT_TRUE(first && moved && changed);
     EXPECT_EQ((*first)[1].F, 4);
     EXPECT_EQ((*moved)[0].F, 4);
@@ -248,9 +256,7 @@ TEST_F(PointTableInPasses, ChangeNothingThePlotShows) {
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "MCARLO(0)+X";
     inputs.ResultsShown = inputs.TangentShown = true;
-    ResetEvaluatorState();
     const std::vector<TPassResult> plain = Passes(inputs, {}, 3);
-    ResetEvaluatorState();
     const std::vector<TPassResult> tabled = Passes(inputs, {0, 0.5, TPointRow::None, 3}, 3);
     ASSERT_EQ(plain.size(), tabled.size());
     for (std::size_t pass = 0; pass < plain.size(); ++pass) {
@@ -268,7 +274,8 @@ TEST_F(PointTableInPasses, GiveTheRowsOfTheAbscissasAskedFor) {
     const std::vector<double> xs = {0, TPointRow::None, 2};
     const std::vector<TPassResult> passes = Passes(inputs, xs, 1);
     ASSERT_EQ(passes.size(), 1u);
-    const auto direct = PointTable(inputs.Formula, inputs.ScaleFactor, xs);
+    TPassSeries series;
+    const auto direct = PointTable(series, inputs.Formula, inputs.ScaleFactor, xs);
     ASSERT_TRUE(direct);
     ASSERT_EQ(passes[0].TableRows.size(), 3u);
     for (std::size_t row = 0; row < xs.size(); ++row) {

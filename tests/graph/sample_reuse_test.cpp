@@ -35,17 +35,20 @@ class SampleReuse : public testing::TestWithParam<ReuseCase> {
 
     // The pass from a fresh evaluator state with P = 0.5, counting the evaluations.
     static Outcome Render(const TPassInputs& inputs, std::optional<TSampling> sampling) {
-        ResetEvaluatorState();
-        EvaluatorState.ParamP = 0.5;
+        TPassSeries series;
+        TEvaluator& evaluator = series.Evaluator;
+        evaluator.State.ParamP = 0.5;
         Outcome outcome;
-        const TFormulaEvaluator evaluate = [&outcome](std::string_view text, double x) {
+        const TFormulaEvaluator evaluate = [&](std::string_view text, double x) {
             ++outcome.evaluations;
-            return EvaluateFormula(text, x);
+            return evaluator.EvaluateFormula(text, x);
         };
-        outcome.pass =
-            sampling ? RenderPass(inputs, evaluate, *sampling) : RenderPass(inputs, evaluate);
-        outcome.status = EvaluatorState.EvalStatus;
-        outcome.paramP = EvaluatorState.ParamP;
+        QImage& image = outcome.pass.image;
+        image = QImage(inputs.Width, inputs.Height, QImage::Format_RGB32);
+        outcome.pass.placement = sampling ? Darstellungx(series, image, inputs, evaluate, *sampling)
+                                          : Darstellungx(series, image, inputs, evaluate);
+        outcome.status = evaluator.State.EvalStatus;
+        outcome.paramP = evaluator.State.ParamP;
         return outcome;
     }
 };
@@ -88,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Formulas, SampleReuse,
 TEST(SampleMemo, KeepsEachAbscissaOfItsColumnsByItsBits) {
     EvaluationLog log;
     const TFormulaEvaluator evaluate = log.Evaluator();
-    TSampleMemo memo(evaluate, TPlotMapping::Designed(5, 0, 1), 0, 9);
+    TEvaluatorState state;
+    TSampleMemo memo(evaluate, state, TPlotMapping::Designed(5, 0, 1), 0, 9);
     const double nearTwo = std::nextafter(0.02, 1.0);
     const double notANumber = std::nan("");
     const double asked[] = {0.02, 0.02, nearTwo, -0.0, 0.0,    -0.0,
@@ -110,7 +114,8 @@ TEST(SampleMemo, KeepsEachAbscissaOfItsColumnsByItsBits) {
 TEST(SampleMemo, EvaluatesAnewWhereAColumnIsFull) {
     EvaluationLog log;
     const TFormulaEvaluator evaluate = log.Evaluator();
-    TSampleMemo memo(evaluate, TPlotMapping::Designed(0, 0, 1), 0, 0);
+    TEvaluatorState state;
+    TSampleMemo memo(evaluate, state, TPlotMapping::Designed(0, 0, 1), 0, 0);
     double x = 0;
     for (int i = 0; i < 6; ++i, x = std::nextafter(x, 1.0))
         memo("X*X", x);
@@ -151,12 +156,13 @@ TEST(SampleReuse, EvaluatesEachAbscissaOnceAndThenAAndB) {
 TEST(SampleReuse, RandomFormulaDrawsAtEveryEvaluation) {
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "MCARLO(0)*X";
-    ResetEvaluatorState();
-    RenderPass(inputs);
+    TPassSeries series;
+    QImage image(inputs.Width, inputs.Height, QImage::Format_RGB32);
+    Darstellungx(series, image, inputs);
     std::uint32_t expected = 0;
     for (int draw = 0; draw < 829 + 4 * 389 + 2; ++draw)
         expected = expected * 134775813u + 1;
-    EXPECT_EQ(EvaluatorState.RandomState, expected);
+    EXPECT_EQ(series.Evaluator.State.RandomState, expected);
 }
 
 } // namespace

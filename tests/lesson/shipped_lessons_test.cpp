@@ -34,6 +34,7 @@ std::string BoxFormula(std::string_view utf8) {
 }
 
 TEST(ShippedLessons, ReadWithFormulasTheEvaluatorReads) {
+    TEvaluator evaluator;
     const struct {
         const char* file;
         const char* name;
@@ -54,8 +55,8 @@ TEST(ShippedLessons, ReadWithFormulasTheEvaluatorReads) {
         for (const TLessonStep& step : lesson.Steps) {
             for (const double x : {-2.5, 0.0, 1.0}) {
                 SCOPED_TRACE(step.Formula + " at " + std::to_string(x));
-                EvaluateFormula(BoxFormula(step.Formula), x);
-                EXPECT_NE(EvaluatorState.EvalStatus, esSyntax);
+                evaluator.EvaluateFormula(BoxFormula(step.Formula), x);
+                EXPECT_NE(evaluator.State.EvalStatus, esSyntax);
             }
         }
     }

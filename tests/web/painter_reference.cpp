@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     TPlotPicture picture;
     TPassPlacement placement;
     const std::atomic<bool> never{false};
-    DarstellungxCancellable(picture, RenderInputs(commandLine.Render), placement, never,
+    TPassSeries series;
+    DarstellungxCancellable(series, picture, RenderInputs(commandLine.Render), placement, never,
                             QtTextMetrics());
     QImage image(picture.Size.Width, picture.Size.Height, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -51,9 +51,10 @@ struct TCurveAnalysis {
 
 // Analyses f over the sampling grid `xs` (increasing, about one pixel column apart): the
 // breaks between neighbouring abscissas and the marks inside the stretches between breaks.
-// A raised `cancel` ends the work early with what was found so far.
-TCurveAnalysis AnalyseCurve(std::string_view formula, std::span<const double> xs,
-                            const std::atomic<bool>* cancel = nullptr);
+// Evaluates on `evaluator`, whose state it leaves as it found it; the evaluator's watched flag,
+// once raised, ends the work early with what was found so far.
+TCurveAnalysis AnalyseCurve(TEvaluator& evaluator, std::string_view formula,
+                            std::span<const double> xs);
 
 // What f is like at one point.
 enum class TPointKind : std::uint8_t {
@@ -77,7 +78,7 @@ struct TPointAnalysis {
 };
 
 // The analysis at `x` alone, looking a tiny distance to either side for breaks.
-TPointAnalysis AnalysePoint(std::string_view formula, double x);
+TPointAnalysis AnalysePoint(TEvaluator& evaluator, std::string_view formula, double x);
 
 // The osculating circle and the normal at a smooth point with kappa != 0.
 struct TOsculatingCircle {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,31 +44,63 @@ struct TEvaluatorState {
     bool operator==(const TEvaluatorState& other) const;
 };
 
-// The evaluator's state: lives for the whole run; every evaluation reads and writes it.
-extern TEvaluatorState EvaluatorState;
+struct TCachedFormula;
+struct TCompiledFormula;
+class TFormulaCache;
 
-// A copy of the state, for trial evaluations that must leave no trace.
-TEvaluatorState SnapshotEvaluatorState();
-void RestoreEvaluatorState(const TEvaluatorState& snapshot);
+// The evaluator: the state that carries over from one evaluation to the next, the compiled
+// forms of the formulas it evaluated last and the flag that cuts its evaluations short. Every
+// evaluation reads and writes its own evaluator alone, so evaluators on different threads
+// never meet. A copy carries the state and the compiled formulas on; it watches no flag.
+class TEvaluator {
+  public:
+    TEvaluator();
+    explicit TEvaluator(const TEvaluatorState& state);
+    ~TEvaluator();
+    TEvaluator(const TEvaluator& other);
+    TEvaluator& operator=(const TEvaluator& other);
 
-// Puts the state back to its values at program start.
-void ResetEvaluatorState();
+    // Lives as long as the evaluator; every evaluation reads and writes it.
+    TEvaluatorState State;
 
-// Value of the formula `text` at abscissa `x`. Never fails: problems show only in
-// EvalStatus and in defined substitute values. The text is read once and its compiled form
-// kept for the following calls with the same text.
-double EvaluateFormula(std::string_view text, double x);
+    // Value of the formula `text` at abscissa `x`. Never fails: problems show only in
+    // State.EvalStatus and in defined substitute values. The text is read once and its
+    // compiled form kept for the following calls with the same text.
+    double EvaluateFormula(std::string_view text, double x);
 
-// The same result and state, reading the text anew at every call.
-double EvaluateFormulaLiteral(std::string_view text, double x);
+    // The same result and state, reading the text anew at every call.
+    double EvaluateFormulaLiteral(std::string_view text, double x);
+
+    // The auxiliary formula F1 to F5 (`index` 0 to 4) at `x`, as the formula naming it is
+    // evaluated: compiled, or read literally inside EvaluateFormulaLiteral; chains of them
+    // deeper than the language allows are refused.
+    double EvaluateAuxFormula(int index, double x);
+
+    // The compiled form of the (non-empty) `text`, valid while nothing else is compiled
+    // beyond what the running evaluations use: for the interpreters of the language.
+    const TCompiledFormula& Compiled(std::string_view text);
+
+    // While a flag is watched, another thread may raise it to cut the evaluations of this
+    // evaluator short: the costly steps (binomial coefficients, the special keywords) then give
+    // up at once, and what the evaluation returns and leaves is of no use. Null watches nothing.
+    void WatchCancelFlag(const std::atomic<bool>* flag) { cancel_ = flag; }
+    const std::atomic<bool>* WatchedCancelFlag() const { return cancel_; }
+    bool Cancelled() const {
+        return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed);
+    }
+
+  private:
+    double ReadLiterally(std::string_view text, double x);
+
+    std::unique_ptr<TFormulaCache> cache_;
+    const TCachedFormula* last_; // the entry found last; the same text is asked for again at once
+    const std::atomic<bool>* cancel_ = nullptr;
+    int auxNesting_ = 0;            // F1-F5 running inside each other
+    bool readingLiterally_ = false; // inside EvaluateFormulaLiteral: F1-F5 read literally too
+};
 
 // Whether evaluating `text` may change what later evaluations give or leave: it applies ';'
 // (which sets P), draws a random number (MCARLO) or runs an auxiliary formula (F1 to F5).
 // Without, EvaluateFormula is a function of x, P, Q and R alone and a value may be used again.
-// Reads the text as the evaluator does but touches no shared state, so it needs no turn.
+// Reads the text as the evaluator does but touches no evaluator.
 bool FormulaHasSideEffects(std::string_view text);
-
-// While a flag is watched, another thread may raise it to cut the evaluations of this thread
-// short: the costly steps (binomial coefficients, the special keywords) then give up at once,
-// and what the evaluation returns and leaves is of no use. Null watches nothing.
-void WatchCancelFlag(const std::atomic<bool>* flag);

@@ -30,5 +30,5 @@ struct TJetEvaluation {
 };
 
 // The jet of the formula `text` at abscissa `x`, reading and writing the evaluator's state as
-// EvaluateFormula(text, x) does.
-TJetEvaluation EvaluateFormulaJet(std::string_view text, double x);
+// evaluator.EvaluateFormula(text, x) does.
+TJetEvaluation EvaluateFormulaJet(TEvaluator& evaluator, std::string_view text, double x);

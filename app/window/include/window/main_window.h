@@ -65,6 +65,8 @@ class TFInter : public QWidget {
     int PicturesShown() const { return picturesShown_; }
     // True while the picture of the last pass asked for has not been shown.
     bool PicturePending() const { return shownSerial_ < requestedSerial_; }
+    // The evaluator as the last pass shown left it: what a value table goes on from.
+    const TEvaluator& Evaluator() const { return evaluator_; }
     // The "zeichne ..." cue and the busy cursor over the plot, shown while a pass is long.
     bool BusyShown() const { return busy_; }
     // What the next drawing pass is made from: the controls and the run state.
@@ -220,6 +222,7 @@ class TFInter : public QWidget {
     QTimer* busyHideTimer_ = nullptr; // hides it once it has been up long enough
     QElapsedTimer busyShownFor_;
     TPassMailbox passMailbox_;
+    TEvaluator evaluator_;
     std::unique_ptr<TPassWorker> passWorker_; // after the mailbox it fills
 
     // The value-table panel.

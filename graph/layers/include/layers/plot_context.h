@@ -13,6 +13,7 @@ struct TPassSamples;
 
 struct TPlotContext {
     TPictureRecorder& Canvas;
+    TEvaluator& Evaluator;       // Evaluate and EvaluateCurve leave their status in its state
     const TTextMetrics& Metrics; // of the platform the picture is shown on
     const TPassInputs& Inputs;
     TPassPlacement& Placement;              // what the pass gives back of where it drew

@@ -5,7 +5,6 @@
 
 #include "expr/curve_analysis.h"
 
-#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -38,9 +37,11 @@ struct TPointRow {
     TPointKind Status = TPointKind::Smooth;
 };
 
-// The row at each of `xs` (an empty row for NaN), for the plot at `scaleFactor`. It evaluates in
-// a turn of its own and leaves the evaluator's state as it found it, so that what the next pass
-// draws does not depend on it. Nothing once `cancel` is raised.
-std::optional<std::vector<TPointRow>> PointTable(std::string_view formula, double scaleFactor,
-                                                 std::span<const double> xs,
-                                                 const std::atomic<bool>* cancel = nullptr);
+struct TPassSeries;
+
+// The row at each of `xs` (an empty row for NaN), for the plot at `scaleFactor`. It evaluates on
+// the series' evaluator and leaves its state as it found it, so that what the next pass draws
+// does not depend on it; the rows of a formula without side effects are kept in the series for
+// the next table. Nothing once the evaluator's watched flag is raised.
+std::optional<std::vector<TPointRow>> PointTable(TPassSeries& series, std::string_view formula,
+                                                 double scaleFactor, std::span<const double> xs);

@@ -29,13 +29,15 @@ struct TTableProgress {
 
 // The formula at every column of the plot `inputs` describe, or from its left edge to its right
 // edge in steps of `step` (nothing for a step that is not a positive number), each x the double
-// nearest to the decimal left edge + k * step (DecimalGridPoint). It evaluates in
-// short turns between the drawing passes, on a state of its own that starts as the shared one
-// is, and leaves the shared state as it found it.
-std::vector<TValueRow> ValueTable(const TPassInputs& inputs, std::optional<double> step = {});
+// nearest to the decimal left edge + k * step (DecimalGridPoint). It evaluates on `evaluator`,
+// a copy of its owner's, whose state carries on from row to row as the graph's columns do, so
+// that it may run on a thread of its own beside the drawing passes.
+std::vector<TValueRow> ValueTable(TEvaluator evaluator, const TPassInputs& inputs,
+                                  std::optional<double> step = {});
 // The same, telling `progress` how far it has come; nothing once its Cancel is raised.
-std::optional<std::vector<TValueRow>>
-ValueTable(const TPassInputs& inputs, std::optional<double> step, TTableProgress& progress);
+std::optional<std::vector<TValueRow>> ValueTable(TEvaluator evaluator, const TPassInputs& inputs,
+                                                 std::optional<double> step,
+                                                 TTableProgress& progress);
 
 // Why the table of the plot `inputs` describe in steps of `step` cannot be made whole, in the
 // language in use: a step too small to move x, or more rows than MostValueRows. Empty when it

@@ -1,9 +1,11 @@
 #pragma once
 // Drawing passes on a thread of their own, so that a slow formula never holds up the window.
 // The latest request wins: it replaces a waiting one and cancels the running one, so at most
-// one pass runs and one waits, and passes run in the order they were asked for.
+// one pass runs and one waits, and passes run in the order they were asked for. The passes are
+// one series: each goes on from the evaluator's state the last completed one left.
 
 #include "layers/pass_inputs.h"
+#include "pass/pass_series.h"
 #include "pass/point_table.h"
 #include "picture/plot_picture.h"
 
@@ -27,7 +29,8 @@ struct TPassRequest {
 };
 
 // A completed pass: its picture, the bitmap of it at the requested scale, where it put the
-// plot, A and B, and the value table's rows, one for each abscissa asked for.
+// plot, A and B, the value table's rows, one for each abscissa asked for, and the evaluator's
+// state it left, which the next pass goes on from.
 struct TPassResult {
     TPlotPicture Picture;
     TPassReport Report;
@@ -35,6 +38,7 @@ struct TPassResult {
     TPassPlacement Placement;
     std::uint64_t Serial = 0;
     std::vector<TPointRow> TableRows;
+    TEvaluatorState State;
 };
 
 class TPassWorker {
@@ -60,5 +64,6 @@ class TPassWorker {
     std::optional<TPassRequest> waiting_;
     bool stopping_ = false;
     std::atomic<bool> cancel_{false};
+    TPassSeries series_; // the worker's thread alone uses it
     std::thread thread_; // last, so that it starts once everything it uses is there
 };
