@@ -30,6 +30,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -389,6 +390,31 @@ TEST(ValueTable, KeepsTheValueOfARandomFormulaOnly) {
     EXPECT_TRUE(std::isfinite(row.F));
     EXPECT_TRUE(std::isnan(row.Slope));
     EXPECT_TRUE(std::isnan(row.Kappa));
+}
+
+// The window's value table runs on a thread of its own while the passes go on: each works on
+// an evaluator of its own, a copy of the same state, and gives what it gives alone (the
+// ThreadSanitizer run watches that they share nothing).
+TEST(ValueTable, RunsBesideADrawingPass) {
+    TPassInputs inputs = BuiltInInputs();
+    inputs.Formula = "MCARLO(0)*X+P;P+1";
+    inputs.ResultsShown = inputs.TangentShown = inputs.CurvaturePointsShown = true;
+    inputs.OsculatingCircleShown = inputs.NormalShown = inputs.GapsShown = true;
+    TEvaluator owner;
+    owner.State.ParamP = 0.5;
+    const std::vector<TValueRow> alone = ValueTable(owner, inputs, 0.25);
+    TPassSeries aloneSeries{.Evaluator = owner};
+    std::vector<TValueRow> beside;
+    std::thread table([&] { beside = ValueTable(owner, inputs, 0.25); });
+    TPassSeries series{.Evaluator = owner};
+    QImage picture(inputs.Width, inputs.Height, QImage::Format_RGB32);
+    QImage expected = picture;
+    Darstellungx(series, picture, inputs);
+    table.join();
+    Darstellungx(aloneSeries, expected, inputs);
+    EXPECT_EQ(picture, expected);
+    EXPECT_EQ(ValueTableCsv(beside), ValueTableCsv(alone));
+    EXPECT_TRUE(series.Evaluator.State == aloneSeries.Evaluator.State);
 }
 
 const TValueRow CsvRows[] = {
