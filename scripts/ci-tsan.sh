@@ -14,4 +14,4 @@ export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/s
 # randomisation avoids that on any host.
 QT_QPA_PLATFORM=offscreen setarch "$(uname -m)" -R ctest --test-dir build-tsan \
     --output-on-failure -j "$(nproc)" \
-    -R '^(EvaluatorTurn|PassCancellation|PassWorker|ResponsiveWindow|PlotPass|PictureCommands)\.'
+    -R '^((Evaluators|PassCancellation|PassWorker|ResponsiveWindow|PlotPass|PictureCommands)\.|ValueTable\.RunsBesideADrawingPass)'
