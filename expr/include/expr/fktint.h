@@ -84,7 +84,6 @@ class TEvaluator {
     // evaluator short: the costly steps (binomial coefficients, the special keywords) then give
     // up at once, and what the evaluation returns and leaves is of no use. Null watches nothing.
     void WatchCancelFlag(const std::atomic<bool>* flag) { cancel_ = flag; }
-    const std::atomic<bool>* WatchedCancelFlag() const { return cancel_; }
     bool Cancelled() const {
         return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed);
     }
