@@ -2,8 +2,8 @@
 // The one interpreter of a compiled program, for every kind of value it computes: the plain
 // values of EvaluateFormula and the jets. What a step computes is the `TSteps` type's; the
 // order of the steps, the stack and the operands' forms are the interpreter's alone, so the
-// kinds of value cannot drift apart. The switch names every opcode and has no default, so an
-// opcode that is added and not interpreted is a compile error.
+// kinds of value cannot drift apart. The switch names every opcode, and an opcode that is
+// added and not interpreted is a compile error (-Wswitch-enum, made an error here).
 
 #include "compiled_formula.h"
 #include "eval_limits.h"
@@ -13,16 +13,20 @@
 
 namespace program_interpreter {
 
-// The program from `step` on, with `top` the free end of a stack deep enough for it.
+// The program from `step` on, with `top` the free end of a stack deep enough for it. The
+// abscissa and the steps come by value, so that they stay in registers: the stack's stores
+// cannot alias them.
 template <class TSteps, class TValue = typename TSteps::Value>
-[[gnu::always_inline]] inline TValue Execute(const TInstruction* step, const TValue& x,
-                                             TSteps& steps, TValue* top) {
+[[gnu::always_inline]] inline TValue Execute(const TInstruction* step, const TValue x, TSteps steps,
+                                             TValue* top) {
     TValue value = steps.Number(0);
     const auto load = [&](const TValue& made) { // a new current value, the old one pushed
         *top++ = value;
         value = made;
     };
     for (;; ++step) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch-enum"
         switch (step->opcode) {
         case TOpcode::Number: load(steps.Number(step->number)); break;
         case TOpcode::LoadX: load(x); break;
@@ -72,14 +76,17 @@ template <class TSteps, class TValue = typename TSteps::Value>
         case TOpcode::XTimesX: load(steps.Product(x, x)); break;
         case TOpcode::ElementaryOfX: load(steps.Elementary(step->function, x)); break;
         case TOpcode::End: return value;
+        // The recorder writes no other opcode; saying so spares every step a range check,
+        // which a switch without a default pays (a tenth of a simple formula's time).
+        default: __builtin_unreachable();
         }
+#pragma GCC diagnostic pop
         steps.Stepped(value);
     }
 }
 
 template <class TSteps, class TValue = typename TSteps::Value>
-[[gnu::noinline]] TValue RunOnHeap(const TCompiledFormula& formula, const TValue& x,
-                                   TSteps& steps) {
+[[gnu::noinline]] TValue RunOnHeap(const TCompiledFormula& formula, const TValue& x, TSteps steps) {
     std::vector<TValue> stack(formula.stackSize);
     return Execute(formula.program.data(), x, steps, stack.data());
 }
@@ -87,7 +94,8 @@ template <class TSteps, class TValue = typename TSteps::Value>
 // The program's value at `x`: before the upper limit, the stack on the machine's stack
 // unless the program needs more.
 template <class TSteps, class TValue = typename TSteps::Value>
-TValue Run(const TCompiledFormula& formula, const TValue& x, TSteps& steps) {
+[[gnu::always_inline]] inline TValue Run(const TCompiledFormula& formula, const TValue& x,
+                                         TSteps steps) {
     if (formula.stackSize > LocalStackSize) return RunOnHeap(formula, x, steps);
     std::array<TValue, LocalStackSize> stack;
     return Execute(formula.program.data(), x, steps, stack.data());
