@@ -1,4 +1,5 @@
 #include "expr/fktint.h"
+#include "jet_arithmetic.h"
 #include "keyword_derivatives.h"
 #include "keywords.h"
 #include "specfun/sonderfunktionen.h"
@@ -13,9 +14,6 @@
 namespace {
 
 using Real = long double;
-
-// A function's value and its first three derivatives at one point.
-using TTaylor = std::array<Real, 4>;
 
 constexpr int kwSi = FunctionCode("SI");
 constexpr int kwGamma = FunctionCode("GAMMA");
@@ -56,6 +54,11 @@ std::uint64_t PolePiece(double v) {
 
 // ---- Central differences of one kernel -------------------------------------------------
 
+// A value and its first three derivatives, summed by order (0 to 3).
+TTaylor FromOrders(const std::array<Real, 4>& t) {
+    return {t[0], {t[1], t[2], t[3]}};
+}
+
 // Weights of f(x + kh) - f(x - kh) (first, third derivative) and f(x + kh) + f(x - kh)
 // (second) for k = 1 to 4: 8th order for the first two derivatives, 6th for the third.
 constexpr std::array<Real, 4> FirstWeights = {4.0L / 5, -1.0L / 5, 4.0L / 105, -1.0L / 280};
@@ -67,7 +70,7 @@ constexpr int StencilReach = 4;
 template <typename Kernel>
 TTaylor CentralDifferences(Kernel f, double x, double h) {
     const Real centre = f(x);
-    TTaylor t = {centre, 0, SecondCentreWeight * centre, 0};
+    std::array<Real, 4> t = {centre, 0, SecondCentreWeight * centre, 0};
     for (int k = 1; k <= StencilReach; ++k) {
         const Real plus = f(x + k * h);
         const Real minus = f(x - k * h);
@@ -76,7 +79,7 @@ TTaylor CentralDifferences(Kernel f, double x, double h) {
         t[3] += ThirdWeights[k - 1] * (plus - minus);
     }
     const Real step = h;
-    return {t[0], t[1] / step, t[2] / (step * step), t[3] / (step * step * step)};
+    return FromOrders({t[0], t[1] / step, t[2] / (step * step), t[3] / (step * step * step)});
 }
 
 // ---- Power series near 0 ---------------------------------------------------------------
@@ -88,7 +91,7 @@ constexpr Real SeriesLimit = 1;
 // Value and derivatives of sum a_k x^(n + 2k) with a_0 = `first` and a_(k+1) = a_k ratio(k).
 template <typename Ratio>
 TTaylor EvenSeries(Real x, int n, Real first, Ratio ratio) {
-    TTaylor t{};
+    std::array<Real, 4> t{};
     Real a = first;
     for (int k = 0; k < SeriesTerms; ++k) {
         const int p = n + 2 * k;
@@ -99,7 +102,7 @@ TTaylor EvenSeries(Real x, int n, Real first, Ratio ratio) {
         }
         a *= ratio(k);
     }
-    return t;
+    return FromOrders(t);
 }
 
 // ---- Digamma and its derivatives -------------------------------------------------------
@@ -119,16 +122,14 @@ TTaylor PolygammaPositive(double x) {
     TTaylor poles{};
     while (x < DifferenceStart) {
         const Real r = 1 / static_cast<Real>(x);
-        poles[0] -= r;
-        poles[1] += r * r;
-        poles[2] -= 2 * r * r * r;
-        poles[3] += 6 * r * r * r * r;
+        poles.V -= r;
+        poles.D.D1 += r * r;
+        poles.D.D2 -= 2 * r * r * r;
+        poles.D.D3 += 6 * r * r * r * r;
         x += 1;
     }
-    TTaylor t = CentralDifferences(DigammaKernel, x, DigammaStep * x);
-    for (int m = 0; m < 4; ++m)
-        t[m] += poles[m];
-    return t;
+    const TTaylor t = CentralDifferences(DigammaKernel, x, DigammaStep * x);
+    return {t.V + poles.V, t.D + poles.D};
 }
 
 // psi(x) = psi(1 - x) - pi cot(pi x); cot has period 1, so only x's fraction enters it.
@@ -136,8 +137,9 @@ TTaylor PolygammaReflected(double x) {
     const TTaylor r = PolygammaPositive(1 - x);
     const Real c = 1 / std::tan(Pi * static_cast<Real>(x - std::nearbyint(x)));
     const Real c2 = 1 + c * c;
-    return {r[0] - Pi * c, -r[1] + Pi * Pi * c2, r[2] - 2 * Pi * Pi * Pi * c * c2,
-            -r[3] + 2 * Pi * Pi * Pi * Pi * c2 * (1 + 3 * c * c)};
+    return {r.V - Pi * c,
+            {-r.D.D1 + Pi * Pi * c2, r.D.D2 - 2 * Pi * Pi * Pi * c * c2,
+             -r.D.D3 + 2 * Pi * Pi * Pi * Pi * c2 * (1 + 3 * c * c)}};
 }
 
 // psi, psi', psi'' and psi'''.
@@ -205,15 +207,22 @@ TKeywordDerivatives AiryDerivatives(double (*kernel)(double), double x, double v
     const double h = AiryStep / std::max(1.0, std::sqrt(std::abs(x)));
     const double c = AiryStencilCentre(x, h);
     const TTaylor t = CentralDifferences(kernel, c, h);
-    const Real slope = AirySlopeAfter(c, t[0], t[1], static_cast<Real>(x) - c);
+    const Real slope = AirySlopeAfter(c, t.V, t.D.D1, static_cast<Real>(x) - c);
     const Real y = value;
     return Derivatives(slope, x * y, y + x * slope);
 }
 
 // ---- The other keywords ----------------------------------------------------------------
 
-TKeywordDerivatives FromPolygamma(const TTaylor& psi, int first) {
-    return Derivatives(psi[first], psi[first + 1], psi[first + 2]);
+// GAMMALN's derivatives are psi and its first two, DIGAMMA's the next three.
+TKeywordDerivatives GammaLnDerivatives(double v) {
+    const TTaylor psi = Polygamma(v);
+    return Derivatives(psi.V, psi.D.D1, psi.D.D2);
+}
+
+TKeywordDerivatives DigammaDerivatives(double v) {
+    const TTaylor psi = Polygamma(v);
+    return Derivatives(psi.D.D1, psi.D.D2, psi.D.D3);
 }
 
 // sin x / x and its first two derivatives (SI needs no third), which cancel badly near 0.
@@ -222,12 +231,12 @@ TTaylor Sinc(Real x) {
         return EvenSeries(x, 0, 1, [](int k) { return -1.0L / ((2 * k + 2) * (2 * k + 3)); });
     const Real s = std::sin(x) / x;
     const Real c = std::cos(x) / x;
-    return {s, c - s / x, -s - 2 * c / x + 2 * s / (x * x), 0};
+    return {s, {c - s / x, -s - 2 * c / x + 2 * s / (x * x), 0}};
 }
 
 TKeywordDerivatives SiDerivatives(Real x) {
     const TTaylor s = Sinc(x);
-    return Derivatives(s[0], s[1], s[2]);
+    return Derivatives(s.V, s.D.D1, s.D.D2);
 }
 
 TKeywordDerivatives CiDerivatives(Real x) {
@@ -258,7 +267,7 @@ double BesselKernel(TSpecialFunctionKind kind, double x) {
 TKeywordDerivatives BesselJ0Derivatives(Real x, Real j0) {
     if (std::abs(x) < SeriesLimit) {
         const TTaylor t = BesselSeries(x, 0);
-        return Derivatives(t[1], t[2], t[3]);
+        return Derivatives(t.D.D1, t.D.D2, t.D.D3);
     }
     const Real j1 = BesselKernel(sfBesselJ1, static_cast<double>(x));
     const Real d2 = j1 / x - j0;
@@ -269,7 +278,7 @@ TKeywordDerivatives BesselJ0Derivatives(Real x, Real j0) {
 TKeywordDerivatives BesselJ1Derivatives(Real x, Real j1) {
     if (std::abs(x) < SeriesLimit) {
         const TTaylor t = BesselSeries(x, 1);
-        return Derivatives(t[1], t[2], t[3]);
+        return Derivatives(t.D.D1, t.D.D2, t.D.D3);
     }
     const Real j0 = BesselKernel(sfBesselJ0, static_cast<double>(x));
     const Real d1 = j0 - j1 / x;
@@ -321,9 +330,9 @@ TKeywordDerivatives NormalDistributionDerivatives(Real x) {
 TKeywordDerivatives GammaDerivatives(double v, double value) {
     const TTaylor psi = Polygamma(v);
     const Real g = value;
-    TKeywordDerivatives d =
-        Derivatives(g * psi[0], g * (psi[0] * psi[0] + psi[1]),
-                    g * (psi[0] * psi[0] * psi[0] + 3 * psi[0] * psi[1] + psi[2]));
+    const Real p0 = psi.V;
+    TKeywordDerivatives d = Derivatives(g * p0, g * (p0 * p0 + psi.D.D1),
+                                        g * (p0 * p0 * p0 + 3 * p0 * psi.D.D1 + psi.D.D2));
     d.Piece = PolePiece(v);
     return d;
 }
@@ -333,8 +342,8 @@ TKeywordDerivatives SpecialKeywordDerivatives(int code, double v, double value, 
     TKeywordDerivatives d;
     switch (code) {
     case kwGamma: return GammaDerivatives(v, value);
-    case kwGammaLn: d = FromPolygamma(Polygamma(v), 0); break;
-    case kwDigamma: d = FromPolygamma(Polygamma(v), 1); break;
+    case kwGammaLn: d = GammaLnDerivatives(v); break;
+    case kwDigamma: d = DigammaDerivatives(v); break;
     case kwGauss: return GaussDerivatives(x, value);
     case kwGSumme: return NormalDistributionDerivatives(x);
     case kwSi: return SiDerivatives(x);
