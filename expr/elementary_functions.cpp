@@ -2,13 +2,13 @@
 
 #include "expr/fktint.h"
 #include "jet_rules.h"
-#include "keywords.h"
+#include "keyword_table.h"
 #include "trigonometric_functions.h"
 
-#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
-#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -177,79 +177,114 @@ double NoFunction(double, TEvaluatorState&) {
     return 0;
 }
 
-constexpr TElementaryKeyword ElementaryKeywordTable[] = {
-    {"SQR", Square, jet_rules::Square},
-    {"SQRT", SquareRoot, jet_rules::SquareRoot},
-    {"WURZEL", SquareRoot, jet_rules::SquareRoot},
-    {"WURZEL3", CubeRoot, jet_rules::CubeRoot},
-    {"W3", CubeRoot, jet_rules::CubeRoot},
-    {"WURZEL4", FourthRoot, jet_rules::FourthRoot},
-    {"W4", FourthRoot, jet_rules::FourthRoot},
-    {"W5", FifthRoot, jet_rules::FifthRoot},
-    {"WP", RootToParam, jet_rules::RootToParam},
-    {"EXP", Exponential, jet_rules::Exponential},
-    {"EHOCH", Exponential, jet_rules::Exponential},
-    {"EXPP", ParamToPower, jet_rules::ParamToPower},
-    {"LN", NaturalLog, jet_rules::NaturalLog},
-    {"LG", DecimalLog, jet_rules::DecimalLog},
-    {"LD", BinaryLog, jet_rules::BinaryLog},
-    {"LOG", LogToParam, jet_rules::LogToParam},
-    {"ABS", Magnitude, jet_rules::Magnitude},
-    {"SGN", Sign, jet_rules::Sign},
-    {"VORZEICHEN", Sign, jet_rules::Sign},
-    {"INT", IntegerPart, jet_rules::IntegerPart},
-    {"FRAC", FractionalPart, jet_rules::FractionalPart},
-    {"HEAVISIDE", Heaviside, jet_rules::Sign}, // a step, like SGN
-    {"SIN", Sine, jet_rules::Sine},
-    {"COS", Cosine, jet_rules::Cosine},
-    {"TAN", Tangent, jet_rules::Tangent},
-    {"COT", Cotangent, jet_rules::Cotangent},
-    {"SEC", Secant, jet_rules::Secant},
-    {"CSC", Cosecant, jet_rules::Cosecant},
-    {"SINW", SineDegrees, jet_rules::SineDegrees},
-    {"COSW", CosineDegrees, jet_rules::CosineDegrees},
-    {"TANW", TangentDegrees, jet_rules::TangentDegrees},
-    {"COTW", CotangentDegrees, jet_rules::CotangentDegrees},
-    {"ARCSIN", ArcSine, jet_rules::ArcSine},
-    {"ARCCOS", ArcCosine, jet_rules::ArcCosine},
-    {"ARCTAN", ArcTangent, jet_rules::ArcTangent},
-    {"ARCCOT", ArcCotangent, jet_rules::ArcCotangent},
-    {"ARCSEC", ArcSecant, jet_rules::ArcSecant},
-    {"ARCCSC", ArcCosecant, jet_rules::ArcCosecant},
-    {"ARCTANW", InclinationAngle, jet_rules::InclinationAngle},
-    {"ARCSINW", ArcSineAngle, jet_rules::ArcSineAngle},
-    {"SINH", HyperbolicSine, jet_rules::HyperbolicSine},
-    {"COSH", HyperbolicCosine, jet_rules::HyperbolicCosine},
-    {"TANH", HyperbolicTangent, jet_rules::HyperbolicTangent},
-    {"COTH", HyperbolicCotangent, jet_rules::HyperbolicCotangent},
-    {"ARSINH", AreaSine, jet_rules::AreaSine},
-    {"ARCOSH", AreaCosine, jet_rules::AreaCosine},
-    {"ARTANH", AreaTangent, jet_rules::AreaTangent},
-    {"TIME", ClockTime, jet_rules::ClockTime},
-    {"SZ", TriangleWave, jet_rules::TriangleWave},
+// The plain function and the jet rule of an elementary routine.
+struct TElementaryRoutine {
+    TElementaryFunction apply;
+    TJetRule jet;
 };
-static_assert(std::size(ElementaryKeywordTable) == 49);
 
-// The elementary function of every FunctionCode, NoFunction where there is none.
-constexpr auto ElementaryByCode = [] {
-    std::array<TElementaryFunction, KeywordList.size() + 1> table{};
-    table.fill(NoFunction);
-    for (const auto& keyword : ElementaryKeywordTable)
-        table[FunctionCode(keyword.name)] = keyword.apply;
-    return table;
-}();
+// For the other routines a function that gives 0 and leaves the status untouched, and no rule.
+constexpr TElementaryRoutine ElementaryRoutine(TKeywordRoutine routine) {
+    using R = TKeywordRoutine;
+    switch (routine) {
+    case R::Square: return {Square, jet_rules::Square};
+    case R::SquareRoot: return {SquareRoot, jet_rules::SquareRoot};
+    case R::Exponential: return {Exponential, jet_rules::Exponential};
+    case R::NaturalLog: return {NaturalLog, jet_rules::NaturalLog};
+    case R::Magnitude: return {Magnitude, jet_rules::Magnitude};
+    case R::Sine: return {Sine, jet_rules::Sine};
+    case R::Cosine: return {Cosine, jet_rules::Cosine};
+    case R::Tangent: return {Tangent, jet_rules::Tangent};
+    case R::ArcCosine: return {ArcCosine, jet_rules::ArcCosine};
+    case R::DecimalLog: return {DecimalLog, jet_rules::DecimalLog};
+    case R::ArcTangent: return {ArcTangent, jet_rules::ArcTangent};
+    case R::HyperbolicSine: return {HyperbolicSine, jet_rules::HyperbolicSine};
+    case R::HyperbolicCosine: return {HyperbolicCosine, jet_rules::HyperbolicCosine};
+    case R::HyperbolicTangent: return {HyperbolicTangent, jet_rules::HyperbolicTangent};
+    case R::IntegerPart: return {IntegerPart, jet_rules::IntegerPart};
+    case R::Sign: return {Sign, jet_rules::Sign};
+    case R::Cotangent: return {Cotangent, jet_rules::Cotangent};
+    case R::BinaryLog: return {BinaryLog, jet_rules::BinaryLog};
+    case R::ArcSine: return {ArcSine, jet_rules::ArcSine};
+    case R::AreaSine: return {AreaSine, jet_rules::AreaSine};
+    case R::AreaCosine: return {AreaCosine, jet_rules::AreaCosine};
+    case R::AreaTangent: return {AreaTangent, jet_rules::AreaTangent};
+    case R::Secant: return {Secant, jet_rules::Secant};
+    case R::CubeRoot: return {CubeRoot, jet_rules::CubeRoot};
+    case R::FourthRoot: return {FourthRoot, jet_rules::FourthRoot};
+    case R::LogToParam: return {LogToParam, jet_rules::LogToParam};
+    case R::Cosecant: return {Cosecant, jet_rules::Cosecant};
+    case R::RootToParam: return {RootToParam, jet_rules::RootToParam};
+    case R::FractionalPart: return {FractionalPart, jet_rules::FractionalPart};
+    case R::ParamToPower: return {ParamToPower, jet_rules::ParamToPower};
+    case R::Heaviside: return {Heaviside, jet_rules::Sign}; // a step, like SGN
+    case R::SineDegrees: return {SineDegrees, jet_rules::SineDegrees};
+    case R::CosineDegrees: return {CosineDegrees, jet_rules::CosineDegrees};
+    case R::TangentDegrees: return {TangentDegrees, jet_rules::TangentDegrees};
+    case R::CotangentDegrees: return {CotangentDegrees, jet_rules::CotangentDegrees};
+    case R::InclinationAngle: return {InclinationAngle, jet_rules::InclinationAngle};
+    case R::ArcSineAngle: return {ArcSineAngle, jet_rules::ArcSineAngle};
+    case R::ArcCotangent: return {ArcCotangent, jet_rules::ArcCotangent};
+    case R::ArcSecant: return {ArcSecant, jet_rules::ArcSecant};
+    case R::ClockTime: return {ClockTime, jet_rules::ClockTime};
+    case R::ArcCosecant: return {ArcCosecant, jet_rules::ArcCosecant};
+    case R::HyperbolicCotangent: return {HyperbolicCotangent, jet_rules::HyperbolicCotangent};
+    case R::TriangleWave: return {TriangleWave, jet_rules::TriangleWave};
+    case R::FifthRoot: return {FifthRoot, jet_rules::FifthRoot};
+    case R::SineIntegral:
+    case R::Aux1:
+    case R::Aux2:
+    case R::Aux3:
+    case R::Aux4:
+    case R::Gamma:
+    case R::Gauss:
+    case R::MonteCarlo:
+    case R::CosineIntegral:
+    case R::ExponentialIntegral:
+    case R::Beta:
+    case R::BesselJ0:
+    case R::BesselJ1:
+    case R::Aux5:
+    case R::GammaLn:
+    case R::NormalDistribution:
+    case R::JacobiSn:
+    case R::JacobiCn:
+    case R::JacobiDn:
+    case R::EulerPhi:
+    case R::AiryAi:
+    case R::AiryBi:
+    case R::Digamma:
+    case R::None: break;
+    }
+    return {NoFunction, nullptr};
+}
+
+// The rule of the routine numbered `I` if `function` is its plain function.
+template <std::size_t I>
+bool RuleIfFunctionOf(TElementaryFunction function, TJetRule& rule) {
+    constexpr TElementaryRoutine routine = ElementaryRoutine(static_cast<TKeywordRoutine>(I));
+    if (function != routine.apply) return false;
+    rule = routine.jet;
+    return true;
+}
+
+// Compares `function` with each routine's in turn: a chain of comparisons with constants, as
+// a table of addresses would be writable data.
+template <std::size_t... I>
+TJetRule RuleOf(TElementaryFunction function, std::index_sequence<I...>) {
+    TJetRule rule = nullptr;
+    (void)(RuleIfFunctionOf<I>(function, rule) || ...);
+    return rule;
+}
 
 } // namespace
 
-std::span<const TElementaryKeyword> ElementaryKeywords() {
-    return ElementaryKeywordTable;
+TElementaryFunction ElementaryFunction(int functionCode) {
+    return ElementaryRoutine(KeywordFacts(functionCode).routine).apply;
 }
 
-TElementaryFunction ElementaryFunction(int functionCode) {
-    if (functionCode < 1 || functionCode >= static_cast<int>(ElementaryByCode.size())) {
-        return NoFunction;
-    }
-    return ElementaryByCode[static_cast<std::size_t>(functionCode)];
+TJetRule ElementaryJetRule(TElementaryFunction function) {
+    return RuleOf(function, std::make_index_sequence<ElementaryRoutineCount>());
 }
 
 double ApplyElementaryFunction(int functionCode, double v, TEvaluatorState& state) {

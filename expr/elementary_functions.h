@@ -6,25 +6,16 @@
 #include "expr/fktint.h"
 #include "jet_rule.h"
 
-#include <span>
-#include <string_view>
-
 using TElementaryFunction = double (*)(double, TEvaluatorState&);
-
-// One elementary keyword: its name, the function that computes its value, and the rule that
-// gives its derivatives on jets.
-struct TElementaryKeyword {
-    std::string_view name;
-    TElementaryFunction apply;
-    TJetRule jet;
-};
-
-// The language's elementary keywords, each once; names that share a function share its rule.
-std::span<const TElementaryKeyword> ElementaryKeywords();
 
 // The function of the elementary keyword with `functionCode`; for other codes one that
 // gives 0 and leaves the status untouched.
 TElementaryFunction ElementaryFunction(int functionCode);
+
+// The rule on jets of the elementary keyword whose plain function is `function`, which is all
+// a compiled program holds; names that share a function share its rule. Null for the
+// function of a code that names no elementary keyword.
+TJetRule ElementaryJetRule(TElementaryFunction function);
 
 // Applies the elementary keyword with `functionCode` to its evaluated argument `v`.
 double ApplyElementaryFunction(int functionCode, double v, TEvaluatorState& state);

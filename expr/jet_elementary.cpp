@@ -4,10 +4,7 @@
 #include "jet_operators.h"
 #include "jet_rules.h"
 
-#include <array>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 
 namespace {
 
@@ -156,53 +153,9 @@ TSlopes ClockTime(const TTaylor& u, double value, TJetContext& context) {
 
 } // namespace jet_rules
 
-namespace {
-
-// The rules by the address of their plain function, which is all a program holds: an open
-// hash table, since the lookup runs at every step of every jet evaluation.
-class TRuleTable {
-  public:
-    TRuleTable() {
-        for (const TElementaryKeyword& keyword : ElementaryKeywords()) {
-            Entry* entry = &slots[Slot(keyword.apply)];
-            while (entry->function != nullptr && entry->function != keyword.apply)
-                entry = &slots[(entry - slots.data() + 1) % slots.size()];
-            *entry = {keyword.apply, keyword.jet};
-        }
-    }
-
-    // Null for a function without a rule.
-    TJetRule Find(TElementaryFunction function) const {
-        for (std::size_t i = Slot(function);; i = (i + 1) % slots.size()) {
-            if (slots[i].function == function) return slots[i].rule;
-            if (slots[i].function == nullptr) return nullptr;
-        }
-    }
-
-  private:
-    struct Entry {
-        TElementaryFunction function;
-        TJetRule rule;
-    };
-
-    static std::size_t Slot(TElementaryFunction function) {
-        const auto bits = reinterpret_cast<std::uintptr_t>(function);
-        return (bits ^ bits >> 7) % 128;
-    }
-
-    std::array<Entry, 128> slots{};
-};
-
-const TRuleTable& Rules() {
-    static const TRuleTable table;
-    return table;
-}
-
-} // namespace
-
 TJetValue ElementaryJet(TElementaryFunction function, const TJetValue& u, TJetContext& context) {
     const double value = function(u.F, context.Evaluator.State);
-    const TJetRule rule = Rules().Find(function);
+    const TJetRule rule = ElementaryJetRule(function);
     if (rule == nullptr) return Constant(value); // a code that names no function gives 0
     const TSlopes slopes = rule(Extended(u), value, context);
     context.Note();
