@@ -4,7 +4,7 @@
 #include "jet_evaluation.h"
 #include "keyword_derivatives.h"
 #include "keyword_routines.h"
-#include "keywords.h"
+#include "keyword_table.h"
 #include "nonelementary_keywords.h"
 
 #include <cstddef>
@@ -14,8 +14,7 @@ namespace {
 
 using Real = long double;
 
-constexpr int AuxCodes[] = {FunctionCode("F1"), FunctionCode("F2"), FunctionCode("F3"),
-                            FunctionCode("F4"), FunctionCode("F5")};
+using R = TKeywordRoutine;
 
 TSlopes SlopesOf(const TKeywordDerivatives& k) {
     return {k.D1, k.D2, k.D3};
@@ -48,7 +47,7 @@ TTaylor GammaJet(const TTaylor& u, TJetContext& context) {
 
 // B(v, P) = Gamma(v) Gamma(P) / Gamma(v + P), the sum rounded to a double as BetaApprox does.
 TJetValue BetaJet(const TJetValue& u, TJetContext& context) {
-    const double value = ApplySpecialKeyword(FunctionCode("BETA"), u.F, context.Evaluator);
+    const double value = ApplySpecialKeyword(CodeOf(R::Beta), u.F, context.Evaluator);
     context.Note();
     const TTaylor v = Extended(u);
     const TTaylor p = Extended(context.P);
@@ -60,7 +59,7 @@ TJetValue BetaJet(const TJetValue& u, TJetContext& context) {
 
 TJetValue RandomJet(const TJetValue& u, TJetContext& context) {
     context.Declined = true;
-    const double value = ApplySpecialKeyword(FunctionCode("MCARLO"), u.F, context.Evaluator);
+    const double value = ApplySpecialKeyword(CodeOf(R::MonteCarlo), u.F, context.Evaluator);
     context.Note();
     constexpr Real unknown = std::numeric_limits<Real>::quiet_NaN();
     return {value, TSlopes{unknown, unknown, unknown}};
@@ -78,10 +77,14 @@ TJetValue RoutineJet(int code, const TJetValue& u, TJetContext& context) {
 
 TJetValue SpecialJet(int code, const TJetValue& u, TJetContext& context) {
     if (context.Evaluator.Cancelled()) return Constant(0);
-    for (std::size_t i = 0; i < std::size(AuxCodes); ++i) {
-        if (code == AuxCodes[i]) return AuxJet(i, u, context);
+    switch (code) {
+    case CodeOf(R::Aux1): return AuxJet(0, u, context);
+    case CodeOf(R::Aux2): return AuxJet(1, u, context);
+    case CodeOf(R::Aux3): return AuxJet(2, u, context);
+    case CodeOf(R::Aux4): return AuxJet(3, u, context);
+    case CodeOf(R::Aux5): return AuxJet(4, u, context);
+    case CodeOf(R::Beta): return BetaJet(u, context);
+    case CodeOf(R::MonteCarlo): return RandomJet(u, context);
+    default: return RoutineJet(code, u, context);
     }
-    if (code == FunctionCode("BETA")) return BetaJet(u, context);
-    if (code == FunctionCode("MCARLO")) return RandomJet(u, context);
-    return RoutineJet(code, u, context);
 }

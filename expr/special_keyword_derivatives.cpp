@@ -1,7 +1,7 @@
 #include "expr/fktint.h"
 #include "jet_arithmetic.h"
 #include "keyword_derivatives.h"
-#include "keywords.h"
+#include "keyword_table.h"
 #include "specfun/sonderfunktionen.h"
 
 #include <algorithm>
@@ -15,22 +15,7 @@ namespace {
 
 using Real = long double;
 
-constexpr int kwSi = FunctionCode("SI");
-constexpr int kwGamma = FunctionCode("GAMMA");
-constexpr int kwGauss = FunctionCode("GAUSS");
-constexpr int kwCi = FunctionCode("CI");
-constexpr int kwEi = FunctionCode("EI");
-constexpr int kwBessJ0 = FunctionCode("BESSJ0");
-constexpr int kwBessJ1 = FunctionCode("BESSJ1");
-constexpr int kwGammaLn = FunctionCode("GAMMALN");
-constexpr int kwGSumme = FunctionCode("GSUMME");
-constexpr int kwSn = FunctionCode("SN");
-constexpr int kwCn = FunctionCode("CN");
-constexpr int kwDn = FunctionCode("DN");
-constexpr int kwEulerPhi = FunctionCode("EULERPHI");
-constexpr int kwAi = FunctionCode("AI");
-constexpr int kwBi = FunctionCode("BI");
-constexpr int kwDigamma = FunctionCode("DIGAMMA");
+using R = TKeywordRoutine;
 
 constexpr Real Pi = std::numbers::pi_v<Real>;
 // The piece of an argument whose whole part fits no 64-bit integer (NaN included).
@@ -297,10 +282,10 @@ TKeywordDerivatives JacobiDerivatives(int code, double u, double q) {
     const Real cn = cnValue;
     const Real dn = dnValue;
     const Real m = static_cast<Real>(q) * q;
-    if (code == kwSn)
+    if (code == CodeOf(R::JacobiSn))
         return Derivatives(cn * dn, -sn * (dn * dn + m * cn * cn),
                            cn * dn * (4 * m * sn * sn - dn * dn - m * cn * cn));
-    if (code == kwCn)
+    if (code == CodeOf(R::JacobiCn))
         return Derivatives(-sn * dn, cn * (m * sn * sn - dn * dn),
                            sn * dn * (dn * dn + 4 * m * cn * cn - m * sn * sn));
     return Derivatives(-m * sn * cn, -m * dn * (cn * cn - sn * sn),
@@ -341,22 +326,22 @@ TKeywordDerivatives SpecialKeywordDerivatives(int code, double v, double value, 
     const Real x = v;
     TKeywordDerivatives d;
     switch (code) {
-    case kwGamma: return GammaDerivatives(v, value);
-    case kwGammaLn: d = GammaLnDerivatives(v); break;
-    case kwDigamma: d = DigammaDerivatives(v); break;
-    case kwGauss: return GaussDerivatives(x, value);
-    case kwGSumme: return NormalDistributionDerivatives(x);
-    case kwSi: return SiDerivatives(x);
-    case kwCi: return CiDerivatives(x);
-    case kwEi: return EiDerivatives(x);
-    case kwBessJ0: return BesselJ0Derivatives(x, value);
-    case kwBessJ1: return BesselJ1Derivatives(x, value);
-    case kwAi: return AiryDerivatives(AiKernel, v, value);
-    case kwBi: return AiryDerivatives(BiKernel, v, value);
-    case kwSn:
-    case kwCn:
-    case kwDn: return JacobiDerivatives(code, v, modulus);
-    case kwEulerPhi: return Derivatives(0, 0, 0, WholePiece(std::nearbyint(v)));
+    case CodeOf(R::Gamma): return GammaDerivatives(v, value);
+    case CodeOf(R::GammaLn): d = GammaLnDerivatives(v); break;
+    case CodeOf(R::Digamma): d = DigammaDerivatives(v); break;
+    case CodeOf(R::Gauss): return GaussDerivatives(x, value);
+    case CodeOf(R::NormalDistribution): return NormalDistributionDerivatives(x);
+    case CodeOf(R::SineIntegral): return SiDerivatives(x);
+    case CodeOf(R::CosineIntegral): return CiDerivatives(x);
+    case CodeOf(R::ExponentialIntegral): return EiDerivatives(x);
+    case CodeOf(R::BesselJ0): return BesselJ0Derivatives(x, value);
+    case CodeOf(R::BesselJ1): return BesselJ1Derivatives(x, value);
+    case CodeOf(R::AiryAi): return AiryDerivatives(AiKernel, v, value);
+    case CodeOf(R::AiryBi): return AiryDerivatives(BiKernel, v, value);
+    case CodeOf(R::JacobiSn):
+    case CodeOf(R::JacobiCn):
+    case CodeOf(R::JacobiDn): return JacobiDerivatives(code, v, modulus);
+    case CodeOf(R::EulerPhi): return Derivatives(0, 0, 0, WholePiece(std::nearbyint(v)));
     default: {
         constexpr Real Unknown = std::numeric_limits<Real>::quiet_NaN();
         return Derivatives(Unknown, Unknown, Unknown);
