@@ -4,7 +4,7 @@
 #include "eval_context.h"
 #include "formula_advice.h"
 #include "keyword_routines.h"
-#include "keywords.h"
+#include "keyword_table.h"
 #include "parser.h"
 #include "portable/portable.h"
 #include "reading_log.h"
@@ -259,34 +259,41 @@ std::optional<TFormulaDiagnosis> FirstFault(const TReading& reading,
     return std::nullopt;
 }
 
-// A keyword that has a value only for some arguments: where, its value there (which sets no
-// state), and how to say it has none.
+using R = TKeywordRoutine;
+
+// A keyword that has a value only for some arguments: its routine and how to say it has none.
 struct TLimitedKeyword {
     int code;
-    bool (*defined)(double argument);
-    double (*value)(double argument, TEvaluatorState& state);
-    TDiagnosisKind outOfRange; // for a number written out where it has none
-    TDiagnosisKind range;      // for an argument that is no number written out
+    TKeywordRoutine routine;
+    TArgumentLimit limit;
 };
 
-const TLimitedKeyword LimitedKeywords[] = {
-    {FunctionCode("TANH"), HyperbolicTangentDefined, ElementaryFunction(FunctionCode("TANH")),
-     TDiagnosisKind::TanhOutOfRange, TDiagnosisKind::TanhRange},
-    {FunctionCode("COTH"), HyperbolicCotangentDefined, ElementaryFunction(FunctionCode("COTH")),
-     TDiagnosisKind::CothOutOfRange, TDiagnosisKind::CothRange},
-    {FunctionCode("EULERPHI"), EulerPhiDefined, EulerPhi, TDiagnosisKind::EulerPhiOutOfRange,
-     TDiagnosisKind::EulerPhiRange},
-};
+std::optional<TLimitedKeyword> LimitedKeyword(int code) {
+    const TKeywordFacts facts = KeywordFacts(code);
+    if (!facts.limit) return std::nullopt;
+    return TLimitedKeyword{code, facts.routine, *facts.limit};
+}
 
-const TLimitedKeyword* LimitedKeyword(int code) {
-    const auto* found = portable::find(LimitedKeywords, code, &TLimitedKeyword::code);
-    return found == std::end(LimitedKeywords) ? nullptr : found;
+// Where a limited keyword has a value.
+bool Defined(const TLimitedKeyword& keyword, double argument) {
+    switch (keyword.routine) {
+    case R::HyperbolicTangent: return HyperbolicTangentDefined(argument);
+    case R::HyperbolicCotangent: return HyperbolicCotangentDefined(argument);
+    case R::EulerPhi: return EulerPhiDefined(argument);
+    default: return true; // the table limits no other keyword
+    }
+}
+
+// The value of its plain function where it has one.
+double ValueWhereDefined(const TLimitedKeyword& keyword, double argument) {
+    TEvaluatorState untouched; // where the keyword has a value it sets no status
+    if (keyword.routine == R::EulerPhi) return EulerPhi(argument, untouched);
+    return ElementaryFunction(keyword.code)(argument, untouched);
 }
 
 // Nothing in the program fills the auxiliary formulas: each of F1 to F5 reads an empty one.
-bool IsAuxFormula(int code) {
-    return code == FunctionCode("F1") || code == FunctionCode("F2") || code == FunctionCode("F3") ||
-           code == FunctionCode("F4") || code == FunctionCode("F5");
+bool IsEmptyAuxFormula(int code) {
+    return IsAuxFormula(KeywordFacts(code).routine);
 }
 
 // The call's keyword, named as typed.
@@ -300,10 +307,10 @@ TFormulaDiagnosis AtCall(const TReading& reading, const TKeywordCall& call, TDia
 
 std::optional<TFormulaDiagnosis> CallWithoutValue(const TReading& reading,
                                                   const TKeywordCall& call) {
-    if (IsAuxFormula(call.code)) return AtCall(reading, call, TDiagnosisKind::EmptyAuxFormula);
-    const TLimitedKeyword* limited = LimitedKeyword(call.code);
-    if (limited && call.argument && !limited->defined(*call.argument))
-        return AtCall(reading, call, limited->outOfRange);
+    if (IsEmptyAuxFormula(call.code)) return AtCall(reading, call, TDiagnosisKind::EmptyAuxFormula);
+    const auto limited = LimitedKeyword(call.code);
+    if (limited && call.argument && !Defined(*limited, *call.argument))
+        return AtCall(reading, call, limited->limit.outOfRange);
     return std::nullopt;
 }
 
@@ -321,9 +328,9 @@ std::optional<TFormulaDiagnosis> FirstCall(const TReading& reading, const TReadi
 
 std::optional<TFormulaDiagnosis> LimitedArgument(const TReading& reading,
                                                  const TKeywordCall& call) {
-    const TLimitedKeyword* limited = LimitedKeyword(call.code);
+    const auto limited = LimitedKeyword(call.code);
     if (!limited || call.argument) return std::nullopt;
-    return AtCall(reading, call, limited->range);
+    return AtCall(reading, call, limited->limit.range);
 }
 
 TReadingLog LogOf(const TReading& reading) {
@@ -342,10 +349,9 @@ std::optional<TFormulaDiagnosis> ConstantAboveLimit(const TReadingLog& log) {
 } // namespace
 
 std::optional<double> ConstantKeywordValue(int code, double argument) {
-    const TLimitedKeyword* limited = LimitedKeyword(code);
-    if (!limited || !limited->defined(argument)) return std::nullopt;
-    TEvaluatorState untouched; // where the keyword has a value it sets no status
-    return limited->value(argument, untouched);
+    const auto limited = LimitedKeyword(code);
+    if (!limited || !Defined(*limited, argument)) return std::nullopt;
+    return ValueWhereDefined(*limited, argument);
 }
 
 std::optional<TFormulaDiagnosis> DiagnoseFormula(std::string_view text, std::u32string_view typed) {
