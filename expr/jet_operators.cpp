@@ -3,33 +3,14 @@
 #include "eval_context.h"
 #include "eval_limits.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace {
 
 using Real = long double;
 
 constexpr Real NaN = std::numeric_limits<Real>::quiet_NaN();
-
-// The operator character of a plain operator function; the recorder writes `apply` only for
-// these.
-unsigned char OperatorOf(TOperatorFunction apply) {
-    static const auto table = [] {
-        constexpr std::array<unsigned char, 9> operators = {';', '<', '>', '&', '#',
-                                                            '%', '~', '^', '\\'};
-        std::array<std::pair<TOperatorFunction, unsigned char>, operators.size()> made{};
-        for (std::size_t i = 0; i < operators.size(); ++i)
-            made[i] = {OperatorFunction(operators[i]), operators[i]};
-        return made;
-    }();
-    for (const auto& [function, op] : table) {
-        if (function == apply) return op;
-    }
-    __builtin_unreachable();
-}
 
 bool IsWhole(Real v) {
     return v == std::trunc(v);
@@ -142,7 +123,7 @@ TJetValue ChosenJet(TOperatorFunction apply, bool right, const TJetValue& l, con
 
 TJetValue OperatorJet(TOperatorFunction apply, const TJetValue& l, const TJetValue& r,
                       TJetContext& context) {
-    const unsigned char op = OperatorOf(apply);
+    const unsigned char op = OperatorOfFunction(apply);
     switch (op) {
     case ';': return ParameterJet(apply, l, r, context);
     case '<': return ChosenJet(apply, l.F > r.F, l, r, context);

@@ -73,6 +73,14 @@ double OperatorOf(double left, double right, TEvaluator& e) {
     return ApplyOperator(Op, left, right, e);
 }
 
+// The first of `Ops` whose function is `apply`; the last if none is.
+template <unsigned char... Ops>
+unsigned char FirstWithFunction(TOperatorFunction apply) {
+    unsigned char found = '\\';
+    (void)((OperatorFunction(Ops) == apply && (found = Ops, true)) || ...);
+    return found;
+}
+
 } // namespace
 
 TOperatorFunction OperatorFunction(unsigned char op) {
@@ -92,6 +100,11 @@ TOperatorFunction OperatorFunction(unsigned char op) {
     case '^': return Power;
     default: return Root;
     }
+}
+
+// A chain of comparisons with constants, where a table of addresses would be writable data.
+unsigned char OperatorOfFunction(TOperatorFunction apply) {
+    return FirstWithFunction<';', '<', '>', '&', '#', '%', '~', '^', '\\'>(apply);
 }
 
 double GeometricMean(double l, double r, TEvaluator& e) {

@@ -36,6 +36,10 @@ using TOperatorFunction = double (*)(double left, double right, TEvaluator& e);
 // ApplyOperator with `op` fixed, for the compiled form of a formula.
 TOperatorFunction OperatorFunction(unsigned char op);
 
+// The operator whose function OperatorFunction gives as `apply`, for the operators that the
+// compiled form calls through `apply` (any but + - * /).
+unsigned char OperatorOfFunction(TOperatorFunction apply);
+
 inline double Sum(double left, double right) {
     return static_cast<double>(static_cast<long double>(left) + right);
 }
