@@ -1,19 +1,19 @@
 #include "formula_advice.h"
 
-#include <array>
 #include <charconv>
 #include <cstddef>
 
 namespace {
 
-// A character that users type for something the language writes otherwise.
+// A character that users type for something the language writes otherwise. The replacement
+// is held in place, not pointed to, so that the table holds no address to relocate.
 struct TLookalike {
     char32_t character;
-    unsigned char byte; // what it reaches the formula as: '?' outside Windows-1252
-    std::string_view replacement;
+    unsigned char byte;   // what it reaches the formula as: '?' outside Windows-1252
+    char replacement[12]; // UTF-8, ended by a 0
 };
 
-constexpr std::array Lookalikes = {
+constexpr TLookalike Lookalikes[] = {
     TLookalike{U'\u03C0', '?', "PI"},           // pi
     TLookalike{U'\u03A0', '?', "PI"},           // capital pi: the window's upper case of pi
     TLookalike{U'\u212F', '?', "\u00C9"},       // script e
@@ -74,7 +74,7 @@ std::string ReplacementFor(char32_t typed, unsigned char byte) {
     for (const auto& lookalike : Lookalikes) {
         const bool same = typed != 0 ? lookalike.character == typed
                                      : lookalike.byte != '?' && lookalike.byte == byte;
-        if (same) return std::string(lookalike.replacement);
+        if (same) return lookalike.replacement;
     }
     const char32_t character = typed != 0 ? typed : byte;
     if (character >= 'a' && character <= 'z')
