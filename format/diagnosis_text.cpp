@@ -5,7 +5,6 @@
 #include "format/utf8_text.h"
 #include "portable/portable.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -17,89 +16,105 @@ constexpr const char* Context = "Diagnosis"; // as the templates below are marke
 // %3 what to write instead and %4 the text before it. The advised one, where a kind has one,
 // is for a diagnosis that knows what to write instead.
 struct TDiagnosisTemplates {
-    TDiagnosisKind Kind;
     const char* Plain;
     const char* Advised = nullptr;
 };
 
-const TDiagnosisTemplates DiagnosisTemplates[] = {
-    {TDiagnosisKind::EmptyFormula, QT_TRANSLATE_NOOP("Diagnosis", "Die Formel ist leer")},
-    {TDiagnosisKind::UnknownCharacter,
-     QT_TRANSLATE_NOOP("Diagnosis", "Unbekanntes Zeichen „%1“ an Stelle %2"),
-     QT_TRANSLATE_NOOP("Diagnosis", "Unbekanntes Zeichen „%1“ an Stelle %2 – für %1 schreibe %3")},
-    {TDiagnosisKind::UnknownFunction,
-     QT_TRANSLATE_NOOP("Diagnosis", "Unbekannte Funktion „%1“ an Stelle %2")},
-    {TDiagnosisKind::FunctionWithoutBracket,
-     QT_TRANSLATE_NOOP("Diagnosis", "Nach der Funktion „%1“ an Stelle %2 fehlt „(“"),
-     QT_TRANSLATE_NOOP("Diagnosis", "Nach der Funktion „%1“ an Stelle %2 fehlt „(“ – schreibe %3")},
-    {TDiagnosisKind::NumberWithExponent,
-     QT_TRANSLATE_NOOP("Diagnosis",
-                       "Nach „%4“ folgt an Stelle %2 „%1“: Zahlen haben keinen Exponenten"),
-     QT_TRANSLATE_NOOP(
-         "Diagnosis",
-         "Nach „%4“ folgt an Stelle %2 „%1“: Zahlen haben keinen Exponenten – schreibe %3")},
-    {TDiagnosisKind::MalformedNumber,
-     QT_TRANSLATE_NOOP("Diagnosis", "Fehlerhafte Zahl „%1“ an Stelle %2 – Zahlen haben "
-                                    "Ziffern und höchstens ein Komma")},
-    {TDiagnosisKind::ZeroConstant,
-     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 ist 0 – es gibt K0 bis K6")},
-    {TDiagnosisKind::SwallowingConstant,
-     QT_TRANSLATE_NOOP(
-         "Diagnosis", "„%1“ an Stelle %2 ist K0: K verschluckt das Zeichen danach – es gibt K0 bis "
-                      "K6")},
-    {TDiagnosisKind::MissingOperator,
-     QT_TRANSLATE_NOOP("Diagnosis", "Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator"),
-     QT_TRANSLATE_NOOP("Diagnosis", "Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator – "
-                                    "für ein zweites Argument schreibe %3")},
-    {TDiagnosisKind::MissingOperand,
-     QT_TRANSLATE_NOOP("Diagnosis", "Vor „%1“ an Stelle %2 fehlt ein Operand")},
-    {TDiagnosisKind::PowerWithStars,
-     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 ist keine Potenz"),
-     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 ist keine Potenz – schreibe %3")},
-    {TDiagnosisKind::DanglingEnd,
-     QT_TRANSLATE_NOOP("Diagnosis", "Nach „%1“ an Stelle %2 fehlt ein Operand")},
-    {TDiagnosisKind::SurplusBracket,
-     QT_TRANSLATE_NOOP("Diagnosis", "Überzählige Klammer „%1“ an Stelle %2")},
-    {TDiagnosisKind::TooDeep,
-     QT_TRANSLATE_NOOP("Diagnosis",
-                       "Zu tief geschachtelt: ab „%1“ an Stelle %2 wird die Formel nicht gelesen")},
-    {TDiagnosisKind::TextCut,
-     QT_TRANSLATE_NOOP("Diagnosis",
-                       "Ab Stelle %2 wird die Formel nicht gelesen: nach „(-X^“ ist sie zu lang")},
-    {TDiagnosisKind::EmptyAuxFormula,
-     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nie einen Wert: die Hilfsformeln F1 "
-                                    "bis F5 sind immer leer")},
-    {TDiagnosisKind::TanhOutOfRange,
-     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nie einen Wert: TANH ist nur für "
-                                    "Argumente mit einem Betrag unter 50 definiert")},
-    {TDiagnosisKind::CothOutOfRange,
-     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nie einen Wert: COTH ist nur für "
-                                    "Argumente mit einem Betrag über 0 und unter 50 definiert")},
-    {TDiagnosisKind::EulerPhiOutOfRange,
-     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nie einen Wert: EULERPHI ist nur für "
-                                    "Argumente definiert, die gerundet 1 bis 10000 ergeben")},
-    {TDiagnosisKind::ConstantAboveLimit,
-     QT_TRANSLATE_NOOP("Diagnosis", "Die Formel hat nie einen Wert: sie ist eine Konstante über "
-                                    "10000000000, dem größten Wert")},
-    {TDiagnosisKind::TanhRange,
-     QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 hat nicht immer einen Wert: TANH ist nur "
-                                    "für Argumente mit einem Betrag unter 50 definiert")},
-    {TDiagnosisKind::CothRange,
-     QT_TRANSLATE_NOOP("Diagnosis",
-                       "„%1“ an Stelle %2 hat nicht immer einen Wert: COTH ist nur für Argumente "
-                       "mit einem Betrag über 0 und unter 50 definiert")},
-    {TDiagnosisKind::EulerPhiRange,
-     QT_TRANSLATE_NOOP("Diagnosis",
-                       "„%1“ an Stelle %2 hat nicht immer einen Wert: EULERPHI ist nur für "
-                       "Argumente definiert, die gerundet 1 bis 10000 ergeben")},
-};
+// A switch, not a table: a table of the texts' addresses would be writable data.
+TDiagnosisTemplates TemplatesOf(TDiagnosisKind kind) {
+    using K = TDiagnosisKind;
+    switch (kind) {
+    case K::EmptyFormula: return {QT_TRANSLATE_NOOP("Diagnosis", "Die Formel ist leer")};
+    case K::UnknownCharacter:
+        return {QT_TRANSLATE_NOOP("Diagnosis", "Unbekanntes Zeichen „%1“ an Stelle %2"),
+                QT_TRANSLATE_NOOP("Diagnosis",
+                                  "Unbekanntes Zeichen „%1“ an Stelle %2 – für %1 schreibe %3")};
+    case K::UnknownFunction:
+        return {QT_TRANSLATE_NOOP("Diagnosis", "Unbekannte Funktion „%1“ an Stelle %2")};
+    case K::FunctionWithoutBracket:
+        return {QT_TRANSLATE_NOOP("Diagnosis", "Nach der Funktion „%1“ an Stelle %2 fehlt „(“"),
+                QT_TRANSLATE_NOOP("Diagnosis",
+                                  "Nach der Funktion „%1“ an Stelle %2 fehlt „(“ – schreibe %3")};
+    case K::NumberWithExponent:
+        return {
+            QT_TRANSLATE_NOOP("Diagnosis",
+                              "Nach „%4“ folgt an Stelle %2 „%1“: Zahlen haben keinen Exponenten"),
+            QT_TRANSLATE_NOOP(
+                "Diagnosis",
+                "Nach „%4“ folgt an Stelle %2 „%1“: Zahlen haben keinen Exponenten – schreibe %3")};
+    case K::MalformedNumber:
+        return {QT_TRANSLATE_NOOP("Diagnosis", "Fehlerhafte Zahl „%1“ an Stelle %2 – Zahlen haben "
+                                               "Ziffern und höchstens ein Komma")};
+    case K::ZeroConstant:
+        return {QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 ist 0 – es gibt K0 bis K6")};
+    case K::SwallowingConstant:
+        return {QT_TRANSLATE_NOOP(
+            "Diagnosis",
+            "„%1“ an Stelle %2 ist K0: K verschluckt das Zeichen danach – es gibt K0 bis "
+            "K6")};
+    case K::MissingOperator:
+        return {QT_TRANSLATE_NOOP("Diagnosis",
+                                  "Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator"),
+                QT_TRANSLATE_NOOP("Diagnosis",
+                                  "Zwischen „%4“ und „%1“ an Stelle %2 fehlt ein Operator – "
+                                  "für ein zweites Argument schreibe %3")};
+    case K::MissingOperand:
+        return {QT_TRANSLATE_NOOP("Diagnosis", "Vor „%1“ an Stelle %2 fehlt ein Operand")};
+    case K::PowerWithStars:
+        return {QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 ist keine Potenz"),
+                QT_TRANSLATE_NOOP("Diagnosis", "„%1“ an Stelle %2 ist keine Potenz – schreibe %3")};
+    case K::DanglingEnd:
+        return {QT_TRANSLATE_NOOP("Diagnosis", "Nach „%1“ an Stelle %2 fehlt ein Operand")};
+    case K::SurplusBracket:
+        return {QT_TRANSLATE_NOOP("Diagnosis", "Überzählige Klammer „%1“ an Stelle %2")};
+    case K::TooDeep:
+        return {QT_TRANSLATE_NOOP(
+            "Diagnosis",
+            "Zu tief geschachtelt: ab „%1“ an Stelle %2 wird die Formel nicht gelesen")};
+    case K::TextCut:
+        return {QT_TRANSLATE_NOOP(
+            "Diagnosis",
+            "Ab Stelle %2 wird die Formel nicht gelesen: nach „(-X^“ ist sie zu lang")};
+    case K::EmptyAuxFormula:
+        return {QT_TRANSLATE_NOOP("Diagnosis",
+                                  "„%1“ an Stelle %2 hat nie einen Wert: die Hilfsformeln F1 "
+                                  "bis F5 sind immer leer")};
+    case K::TanhOutOfRange:
+        return {QT_TRANSLATE_NOOP("Diagnosis",
+                                  "„%1“ an Stelle %2 hat nie einen Wert: TANH ist nur für "
+                                  "Argumente mit einem Betrag unter 50 definiert")};
+    case K::CothOutOfRange:
+        return {QT_TRANSLATE_NOOP("Diagnosis",
+                                  "„%1“ an Stelle %2 hat nie einen Wert: COTH ist nur für "
+                                  "Argumente mit einem Betrag über 0 und unter 50 definiert")};
+    case K::EulerPhiOutOfRange:
+        return {QT_TRANSLATE_NOOP("Diagnosis",
+                                  "„%1“ an Stelle %2 hat nie einen Wert: EULERPHI ist nur für "
+                                  "Argumente definiert, die gerundet 1 bis 10000 ergeben")};
+    case K::ConstantAboveLimit:
+        return {QT_TRANSLATE_NOOP("Diagnosis",
+                                  "Die Formel hat nie einen Wert: sie ist eine Konstante über "
+                                  "10000000000, dem größten Wert")};
+    case K::TanhRange:
+        return {QT_TRANSLATE_NOOP("Diagnosis",
+                                  "„%1“ an Stelle %2 hat nicht immer einen Wert: TANH ist nur "
+                                  "für Argumente mit einem Betrag unter 50 definiert")};
+    case K::CothRange:
+        return {QT_TRANSLATE_NOOP(
+            "Diagnosis", "„%1“ an Stelle %2 hat nicht immer einen Wert: COTH ist nur für Argumente "
+                         "mit einem Betrag über 0 und unter 50 definiert")};
+    case K::EulerPhiRange:
+        return {QT_TRANSLATE_NOOP(
+            "Diagnosis", "„%1“ an Stelle %2 hat nicht immer einen Wert: EULERPHI ist nur für "
+                         "Argumente definiert, die gerundet 1 bis 10000 ergeben")};
+    }
+    return {""};
+}
 
 const char* DiagnosisTemplate(const TFormulaDiagnosis& d) {
-    const auto* found =
-        std::find_if(std::begin(DiagnosisTemplates), std::end(DiagnosisTemplates),
-                     [&](const auto& templates) { return templates.Kind == d.kind; });
-    if (found == std::end(DiagnosisTemplates)) return "";
-    return d.replacement.empty() || found->Advised == nullptr ? found->Plain : found->Advised;
+    const TDiagnosisTemplates templates = TemplatesOf(d.kind);
+    return d.replacement.empty() || templates.Advised == nullptr ? templates.Plain
+                                                                 : templates.Advised;
 }
 
 // The text concerned, as the user typed it, with control characters escaped: a message must
