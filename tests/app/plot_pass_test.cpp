@@ -39,6 +39,8 @@ using PlotPass = WindowTest;
 TEST_F(PlotPass, BuiltInPictureReachesThePaintBox) {
     EXPECT_EQ(window->PassInputs().Formula, "X*SIN(X+1)");
     EXPECT_EQ(window->OffscreenBitmap, PictureOf(BuiltInInputs()));
+    // A slow first pass (under a sanitizer) shows the busy cue, which stays half a second.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->BusyShown(); }, 5000));
     const QImage onScreen =
         window->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(onScreen, window->OffscreenBitmap);
