@@ -46,9 +46,6 @@ inline bool SameText(std::string_view a, std::string_view b) {
 // entry is never one that is running.
 class TFormulaCache {
   public:
-    TFormulaCache() = default;
-    TFormulaCache(const TFormulaCache& other) = default;
-
     // The entry of the (non-empty) `text`, compiled now in place of the least recently used
     // one if the cache lacks it; `last` is the entry found before, stamped first.
     const TCachedFormula& Find(std::string_view text, const TCachedFormula& last);
