@@ -1,9 +1,10 @@
 // Evaluates one formula of the benchmark set many times in one evaluator, so that callgrind
 // can count the instructions per evaluation, which a loaded machine does not disturb:
-//   eval_instructions compiled|muparser|native <formula index> <evaluations>
+//   eval_instructions compiled|jet|muparser|native <formula index> <evaluations>
 // Only EvaluateAcrossThePlot is meant to be counted (bench/expr/count_instructions.sh).
 #include "bench_formulas.h"
 #include "expr/fktint.h"
+#include "expr/jet.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,13 @@ double Run(std::string_view engine, const TBenchFormula& f, long evaluations) {
         return EvaluateAcrossThePlot(evaluations,
                                      [&](double x) { return evaluator.EvaluateFormula(text, x); });
     }
+    if (engine == "jet") {
+        const std::string text = f.formula;
+        TEvaluator evaluator;
+        evaluator.EvaluateFormula(text, 0);
+        return EvaluateAcrossThePlot(
+            evaluations, [&](double x) { return EvaluateFormulaJet(evaluator, text, x).Jet.D3; });
+    }
     if (engine == "muparser") {
         double x = 0;
         mu::Parser parser;
@@ -55,7 +63,7 @@ double Run(std::string_view engine, const TBenchFormula& f, long evaluations) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: eval_instructions compiled|muparser|native INDEX COUNT\n");
+        std::fprintf(stderr, "usage: eval_instructions compiled|jet|muparser|native INDEX COUNT\n");
         return 2;
     }
     const long index = std::strtol(argv[2], nullptr, 10);
