@@ -18,7 +18,7 @@ bool IsWhole(Real v) {
 
 // b^n's derivatives for a whole n: by multiplication up to the fourth power, beyond from one
 // power b^(n-3), which a base of 0 leaves finite for n >= 3.
-TSlopes WholePowerSlopes(const TTaylor& b, Real n) {
+[[gnu::always_inline]] inline TSlopes WholePowerSlopes(const TTaylor& b, Real n) {
     const Real v = b.V;
     const int small = n >= 0 && n <= 4 ? static_cast<int>(n) : -1;
     switch (small) {
