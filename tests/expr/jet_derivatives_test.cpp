@@ -45,7 +45,6 @@ class JetDerivatives : public testing::TestWithParam<TDerivativeCase> {};
 TEST_P(JetDerivatives, MatchTheExactDerivatives) {
     TEvaluator evaluator;
     const TDerivativeCase& c = GetParam();
-    evaluator.State = {};
     evaluator.State.AuxFormulas = {"SIN(X)", "F1(X)*X", "", "", ""};
     const TJetEvaluation jet = EvaluateFormulaJet(evaluator, c.formula, c.x);
     ASSERT_TRUE(jet.Status == esOk || jet.Status == esStep) << jet.Status;

@@ -41,7 +41,6 @@ class KeywordAccuracy : public testing::TestWithParam<TAccuracyCase> {};
 TEST_P(KeywordAccuracy, StaysWithinTheDocumentedError) {
     TEvaluator evaluator;
     const TAccuracyCase& c = GetParam();
-    evaluator.State = {};
     const TJetEvaluation jet = EvaluateFormulaJet(evaluator, c.formula, c.x);
     ASSERT_EQ(jet.Status, esOk);
     const std::array got = {jet.Jet.F, jet.Jet.D1, jet.Jet.D2};

@@ -26,7 +26,6 @@ class SpecialFormulas : public testing::TestWithParam<TFormulaCase> {};
 TEST_P(SpecialFormulas, GiveValueAndStatus) {
     TEvaluator evaluator;
     const TFormulaCase& c = GetParam();
-    evaluator.State = {};
     const double value = evaluator.EvaluateFormula(c.formula, c.x);
     if (c.tolerance == 0)
         EXPECT_EQ(value, c.expected);

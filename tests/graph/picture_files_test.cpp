@@ -236,7 +236,6 @@ TEST(ValueTable, HasARowForEveryColumnWithTheExactDerivativeAndCurvature) {
     TEvaluator evaluator;
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "X*SIN(X+1)";
-    evaluator.State = {};
     const std::vector<TValueRow> rows = ValueTable(evaluator, inputs);
     ASSERT_EQ(rows.size(), 826u);
     EXPECT_DOUBLE_EQ(rows.front().X, -7.72);
@@ -296,7 +295,6 @@ TEST(ValueTable, TakesAStepAndLeavesTheEvaluatorAsItWas) {
     TEvaluator evaluator;
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "MCARLO(0)+X;2";
-    evaluator.State = {};
     evaluator.State.RandomState = 99;
     const TEvaluatorState before = evaluator.State;
     const std::vector<TValueRow> rows = ValueTable(evaluator, inputs, 0.5);
@@ -314,7 +312,6 @@ TEST(ValueTable, WritesEachStepsAbscissaAsItsShortDecimal) {
     TEvaluator evaluator;
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "X";
-    evaluator.State = {};
     const std::string csv = ValueTableCsv(ValueTable(evaluator, inputs, 4.0));
     EXPECT_NE(csv.find("\r\n-7,72;-7,72;1;0;\r\n-3,72;-3,72;1;0;\r\n0,28;0,28;1;0;\r\n"
                        "4,28;4,28;1;0;\r\n8,28;8,28;1;0;\r\n"),
@@ -384,7 +381,6 @@ TEST(ValueTable, KeepsTheValueOfARandomFormulaOnly) {
     TEvaluator evaluator;
     TPassInputs inputs = BuiltInInputs();
     inputs.Formula = "MCARLO(0)+X";
-    evaluator.State = {};
     const TValueRow row = ValueTable(evaluator, inputs, 1.0).front();
     EXPECT_EQ(row.Status, TPointKind::Declined);
     EXPECT_TRUE(std::isfinite(row.F));
